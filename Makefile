@@ -1,0 +1,40 @@
+# A thin front for the CMake presets. `make run` and `make test` are all that a fresh Debian 12 needs.
+JOBS ?= $(shell nproc)
+SOURCES = $(shell find src tools tests bench -name '*.h' -o -name '*.cpp')
+CTEST = ctest -j $(JOBS) --output-on-failure --no-tests=error
+
+.PHONY: run build test bench sanitize format check-format configure packages clean
+
+run: configure
+	cmake --build build -j $(JOBS) --target minigolf
+	build/bin/minigolf $(ARGS)
+
+build: configure
+	cmake --build build -j $(JOBS)
+
+test: build
+	$(CTEST) --test-dir build
+
+bench: configure
+	cmake --build build -j $(JOBS) --target benchmarks
+	for program in build/bench/*Bench; do $$program || exit 1; done
+
+sanitize: packages
+	cmake --preset sanitize
+	cmake --build build-sanitize -j $(JOBS)
+	$(CTEST) --test-dir build-sanitize
+
+format: packages
+	@clang-format -i $(SOURCES)
+
+check-format: packages
+	@clang-format --dry-run --Werror $(SOURCES)
+
+configure: packages
+	@cmake --preset default --log-level=WARNING >/dev/null
+
+packages:
+	@scripts/install-packages.sh packages.txt
+
+clean:
+	rm -rf build build-*

@@ -1,0 +1,7 @@
+#include "app/templates/RegisterTemplates.h"
+
+namespace Golf::App {
+
+void RegisterTemplates() {}
+
+}  // namespace Golf::App

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Whole files, as bytes. Nothing here throws: a failed write is logged with its reason and answers false.
+namespace Engine::Files {
+
+// Where the run keeps what it saves.
+const std::filesystem::path& dataFolder();
+void SetDataFolder(std::filesystem::path folder);
+// None for a name that would lead outside the data folder.
+std::optional<std::filesystem::path> InDataFolder(std::string_view fileName);
+
+std::optional<std::string> Read(const std::filesystem::path& path);
+// Replaces the file in one step, so that a kill at any moment leaves the old content or the new.
+bool Write(const std::filesystem::path& path, std::string_view bytes);
+bool Append(const std::filesystem::path& path, std::string_view bytes);
+
+}  // namespace Engine::Files

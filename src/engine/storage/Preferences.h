@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// A small store of texts and integers in the data folder. Changes reach the disk with Save and when the run ends.
+namespace Engine::Preferences {
+
+inline constexpr std::string_view FILE_NAME = "preferences.json";
+
+bool HasKey(std::string_view key);
+// The fallback also answers for a key that holds the other type.
+std::string GetString(std::string_view key, std::string_view fallback = {});
+int GetInt(std::string_view key, int fallback = 0);
+
+void SetString(std::string_view key, std::string value);
+void SetInt(std::string_view key, int value);
+void DeleteKey(std::string_view key);
+void DeleteAll();
+
+// False, and logged, when the disk refused; the changes are then tried again at the next call.
+bool Save();
+
+}  // namespace Engine::Preferences
