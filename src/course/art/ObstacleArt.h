@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/render/Mesh.h"
+#include "foundation/Namespaces.h"
+
+// Obstacles, surfaces and moving props. Sizes are world units. Every mesh stands on its origin, on the floor; the ball
+// passes along z, and widths run along x.
+namespace Golf::Art {
+
+// A square bumper standing on a corner, `radius` from its centre to each corner, 0.16 high.
+MeshPtr Rhomb(float radius = 0.25f);
+// A round, domed bumper.
+MeshPtr RoundBumper(float radius = 0.16f);
+// Hazard crystals of variant 1, 2 or 3: one cluster of radius 0.09, then rows of two and of three, 0.2 apart along x.
+MeshPtr Crystals(int variant);
+
+// Radius 0.22. The swirl lies on the base and is meant to spin about y; the beam is a translucent column over it.
+MeshPtr TeleportBase(Color color = {0.64f, 0.41f, 1, 1});
+MeshPtr TeleportSwirl();
+MeshPtr TeleportBeam(Color color = {0.64f, 0.41f, 1, 1});
+
+// Two posts, 0.19 square and 0.45 high, centred on x = -width / 2 and width / 2.
+MeshPtr DoorPosts(float width);
+// The locked fence between those posts, 0.07 thick.
+MeshPtr DoorLeaf(float width);
+constexpr float DOOR_POST_HEIGHT = 0.45f;
+// 0.3 high, for the top of a post.
+MeshPtr DoorCrystal(bool isLit = true);
+
+// The plate of a direction pad (x by z) for colour type 0 (white), 1 (green) or 2 (red). Lay CHEVRONS_SPRITE flat on
+// it at PAD_CHEVRONS_HEIGHT, tinted PadColor; the chevrons point along +z.
+MeshPtr PadPlate(Vec2 size, int colorType);
+Color PadColor(int colorType);
+constexpr const char* CHEVRONS_SPRITE = "world/chevrons";
+constexpr float PAD_CHEVRONS_HEIGHT = 0.012f;
+
+// A springboard (x by z), 0.02 high, with arrows along +z.
+MeshPtr JumpPad(Vec2 size = {0.4f, 0.4f});
+// A wedge (x by z) that rises along +z to `size.y`.
+MeshPtr JumpRamp(Vec3 size);
+// An arch whose legs, 0.1 square, are centred on x = -width / 2 and width / 2; 0.3 clear beneath.
+MeshPtr Gate(float width);
+
+// Surfaces fill `size` (x by z) with a rim and a darker bank. Make them at their true size: scaling stretches the rim.
+// `cornerRadius` is limited to half the shorter side.
+MeshPtr Water(Vec2 size, float cornerRadius = 0.2f);
+MeshPtr Sand(Vec2 size, float cornerRadius = 0.2f);
+MeshPtr Ice(Vec2 size, float cornerRadius = 0.12f);
+
+// A striped bar along x, 0.075 thick and 0.115 high, on a hub of radius 0.075.
+MeshPtr SpinnerBar(float length);
+// A striped block that slides or swings into the ball's way.
+MeshPtr SlidingBlock(Vec3 size);
+// A moving piece of floor: its top, unlike the others, is at y = 0.
+MeshPtr MovingPlatform(Vec3 size);
+
+}  // namespace Golf::Art

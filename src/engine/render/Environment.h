@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Color.h"
+#include "engine/core/Math.h"
+
+namespace Engine {
+
+// The sky and the light of a scene.
+struct Environment {
+    Color skyTop{0.18f, 0.66f, 0.94f, 1};
+    Color skyMiddle{0.5f, 0.86f, 0.97f, 1};
+    Color skyBottom{0.85f, 0.98f, 0.95f, 1};
+    Color haze{0.45f, 0.74f, 0.95f, 1};
+    Color shade{0.7f, 0.73f, 0.9f, 1};  // Multiplies whatever the sun does not reach.
+    Color clouds{1, 1, 1, 0.8f};
+    std::string cloudSprite{};  // No clouds without one.
+    std::string sunSprite{};    // The glow in the sky's upper left.
+
+    // Towards the sun: 53 degrees high, at the left of a camera with a yaw of 35 degrees.
+    Vec3 sun{-0.562f, 0.803f, 0.2f};
+    // The height of the lowest floor. Things melt into the haze from 0.55 below it and are gone 2.5 below it.
+    float deckHeight = 0;
+
+    // What the main camera draws with.
+    static Environment& current();
+};
+
+}  // namespace Engine
