@@ -53,6 +53,8 @@ public:
     virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    // The object or an ancestor is moving for the first time since its world placement was read. Only take note of it.
+    virtual void OnTransformChanged() {}
 
     virtual void OnCollisionEnter(const Collision&) {}
     virtual void OnCollisionStay(const Collision&) {}
