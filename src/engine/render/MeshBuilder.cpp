@@ -119,7 +119,7 @@ void MeshBuilder::Sphere(Vec3 centre, float radius, Color color, int sides) {
     for (uint32_t row = 0; row <= rows; ++row) {
         const float fromPole = PI * row / rows;
         const auto first = static_cast<uint32_t>(group.vertices.size());
-        for (const Vec3 normal : Outlines::AtHeight(Outlines::Circle(std::sin(fromPole), sides), std::cos(fromPole))) {
+        for (const Vec3& normal : Outlines::AtHeight(Outlines::Circle(std::sin(fromPole), sides), std::cos(fromPole))) {
             group.vertices.push_back(Placed({centre + normal * radius, normal, color, pen.finish}));
         }
         for (uint32_t i = 0; row > 0 && i < columns; ++i) {

@@ -54,7 +54,7 @@ Outline RoundedRectangle(Vec2 size, float radius, int cornerSegments) {
     if (radius <= 0) return Rectangle(size);
     Outline outline;
     float start = 180;
-    for (const Vec2 centre : Rectangle(size - 2 * radius)) {
+    for (const Vec2& centre : Rectangle(size - 2 * radius)) {
         for (int i = 0; i <= cornerSegments; ++i) {
             outline.push_back(centre + Polar(radius, start + 90.0f * i / cornerSegments));
         }
@@ -105,7 +105,7 @@ Outline Smooth(Outline outline, int passes, bool isClosed) {
 
 Ring AtHeight(const Outline& outline, float y) {
     Ring ring;
-    for (const Vec2 point : outline) ring.emplace_back(point.x, y, point.y);
+    for (const Vec2& point : outline) ring.emplace_back(point.x, y, point.y);
     return ring;
 }
 
