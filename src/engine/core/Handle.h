@@ -16,13 +16,13 @@ public:
 
     bool IsAlive() const { return *alive; }
 
-protected:
-    // Makes every handle read as absent; the memory may stay a little longer.
-    void Expire() { *alive = false; }
-
 private:
     template <class T>
     friend class Handle;
+    friend class SceneTree;
+
+    // Makes every handle read as absent; the memory may stay a little longer.
+    void Expire() { *alive = false; }
 
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };

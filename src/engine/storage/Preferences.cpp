@@ -1,0 +1,80 @@
+#include "engine/storage/Preferences.h"
+
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/PerRun.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Json.h"
+
+namespace Engine::Preferences {
+namespace {
+
+struct Store {
+    Store() {
+        std::error_code error;
+        if (!std::filesystem::exists(file, error)) return;
+        if (auto stored = Json::TryParse(Files::Read(file).value_or("")); stored && stored->IsObject()) {
+            values = std::move(*stored);
+            return;
+        }
+        // The next save would overwrite what someone may still be able to rescue.
+        const std::string aside = fmt::format("{}.broken-{}", file.string(), Clock::UnixSeconds());
+        std::filesystem::rename(file, aside, error);
+        Log::Error("The preferences are damaged; {}", error ? error.message() : "they are kept as " + aside);
+    }
+
+    void Set(std::string_view key, Json value) {
+        if (values[key] == value) return;
+        values.Set(key, std::move(value));
+        isChanged = true;
+    }
+
+    std::filesystem::path file = Files::dataFolder() / FILE_NAME;
+    Json values = Json::Object();
+    bool isChanged = false;
+};
+
+Store& store() {
+    return PerRun<Store>();
+}
+
+}  // namespace
+
+bool HasKey(std::string_view key) {
+    return store().values.Has(key);
+}
+
+std::string GetString(std::string_view key, std::string_view fallback) {
+    const Json& value = store().values[key];
+    return value.IsString() ? value.AsString() : std::string(fallback);
+}
+
+int GetInt(std::string_view key, int fallback) {
+    const Json& value = store().values[key];
+    return value.IsInteger() && std::in_range<int>(value.AsInt64()) ? value.AsInt() : fallback;
+}
+
+void SetString(std::string_view key, std::string value) {
+    store().Set(key, std::move(value));
+}
+
+void SetInt(std::string_view key, int value) {
+    store().Set(key, value);
+}
+
+void DeleteKey(std::string_view key) {
+    store().isChanged |= HasKey(key);
+    store().values.Erase(key);
+}
+
+void DeleteAll() {
+    store().values = Json::Object();
+    store().isChanged = true;
+}
+
+bool Save() {
+    if (store().isChanged) store().isChanged = !Files::Write(store().file, store().values.Dump(2) + '\n');
+    return !store().isChanged;
+}
+
+}  // namespace Engine::Preferences
