@@ -97,7 +97,8 @@ void Tween::Stop(const GameObject& owner, std::string_view name) {
 }
 
 bool Tween::IsRunning(const GameObject& owner, std::string_view name) {
-    return std::any_of(Tweens().begin(), Tweens().end(), [&](const auto& tween) { return tween->Matches(owner, name); });
+    return std::any_of(Tweens().begin(), Tweens().end(),
+                       [&](const auto& tween) { return tween->Matches(owner, name); });
 }
 
 bool Tween::Matches(const GameObject& object, std::string_view tweenName) const {

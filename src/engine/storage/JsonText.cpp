@@ -44,7 +44,8 @@ public:
 private:
     Json& Place(Json value) {
         if (open.empty()) return result = std::move(value);
-        return open.back()->IsArray() ? open.back()->Append(std::move(value)) : open.back()->Set(name, std::move(value));
+        return open.back()->IsArray() ? open.back()->Append(std::move(value))
+                                      : open.back()->Set(name, std::move(value));
     }
     bool Add(Json value) {
         Place(std::move(value));
