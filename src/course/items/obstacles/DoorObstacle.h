@@ -1,0 +1,51 @@
+#pragma once
+
+#include <optional>
+
+#include "course/items/obstacles/ObstacleBase.h"
+
+namespace Engine {
+class Animator;
+class ParticleSystem;
+}  // namespace Engine
+
+namespace Golf::World {
+
+class LevelStateBase;
+class PickUpKey;
+
+// A wall across the track, sealed by crystals. Each of its keys breaks one, and the last one opens it.
+class DoorObstacle final : public ObstacleBase {
+public:
+    static constexpr const char* DESTROY_TRIGGER = "Destroy";
+
+    DoorObstacle() : ObstacleBase(ObstacleType::Door) {}
+
+    std::vector<Handle<Animator>> DoorCrystals;  // in breaking order
+    std::vector<Handle<PickUpKey>> Keys;
+    Handle<GameObject> wall;
+    Handle<ParticleSystem> effectWall;
+    Handle<ParticleSystem> effectTouch;
+    Handle<ParticleSystem> effectDestroy;
+
+    void OnTouch(Vec3 point);
+    void TryOpenDoor(PickUpKey* key);
+    bool IsOpen() const { return !wall->activeSelf(); }
+    static void AppearSounds();
+    static void VisibleEffect(ParticleSystem* effect, bool visible, bool play, std::optional<Vec3> position = {});
+
+    // Finds the keys that share the door's link, and takes a crystal for each.
+    void OnUpdatePart() override;
+
+    void OnEnable() override;
+    void Start() override;
+    void OnDisable() override;
+
+private:
+    void OnStateChange(LevelStateBase& state);
+    void ShowCrystals(bool visible);
+    Routine BreakCrystal();
+    void Open();
+};
+
+}  // namespace Golf::World

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "course/items/pickups/PickUpBase.h"
+
+namespace Golf::World {
+
+// Holds the ball while the gift box on the same object opens.
+class PickUpGift final : public PickUpBase {
+public:
+    PickUpGift() : PickUpBase(PickUpType::Gift) {}
+
+    void PickUp(const std::string& tag) override;
+    // The box hides itself, once its content is claimed.
+    void OnPickUp() override {}
+};
+
+}  // namespace Golf::World
