@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Clock.h"
 #include "engine/core/EndRun.h"
 #include "engine/core/MainThread.h"
@@ -37,6 +38,7 @@ Runtime::Runtime(const RuntimeOptions& options) {
     Files::SetDataFolder(options.dataFolder);
     Screen::SetSize(options.width, options.height);
     Random::Seed(options.seed ? *options.seed : FreshSeed());
+    if (!options.isSimulated) AudioDevice::current().Select(AudioDevice::Output::Speakers);
     Clock::Reset(options.isSimulated);
     if (options.startClock) Clock::Skip(static_cast<double>(*options.startClock - Clock::UnixSeconds()));
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Color.h"
+#include "engine/core/EnumName.h"
 #include "engine/core/Math.h"
 #include "engine/storage/Json.h"
 
@@ -14,9 +15,9 @@
 //
 //     struct Tutorial { int StartStage = 0; JSON_FIELDS(StartStage) };
 //
-// Fields may be numbers, flags, texts, enumerations (as numbers), vectors ({x, y, z}), colours ("#RRGGBB"), Json,
-// other records, and optionals, lists and text-keyed maps of those. A type with a form of its own has the members
-// `Json WriteJson() const` and `void ReadJson(const Json&)` instead.
+// Fields may be numbers, flags, texts, enumerations (written as numbers, also read by name), vectors ({x, y, z}),
+// colours ("#RRGGBB"), Json, other records, and optionals, lists and text-keyed maps of those. A type with a form of
+// its own has the members `Json WriteJson() const` and `void ReadJson(const Json&)` instead.
 #define JSON_FIELDS(...)                      \
     template <class Visitor>                  \
     void VisitFields(Visitor&& visit) {       \
@@ -118,7 +119,10 @@ void FromJson(const Json& json, T& value) {
         value.ReadJson(json);
     } else if constexpr (std::is_same_v<T, bool>) {
         value = json.AsBool();
-    } else if constexpr (std::is_enum_v<T> || std::is_integral_v<T>) {
+    } else if constexpr (std::is_enum_v<T>) {
+        const auto named = json.IsString() ? ParseEnum<T>(json.AsString()) : std::nullopt;
+        value = named ? *named : static_cast<T>(json.AsInt());
+    } else if constexpr (std::is_integral_v<T>) {
         value = static_cast<T>(sizeof(T) > sizeof(int) || std::is_unsigned_v<T> ? json.AsInt64() : json.AsInt());
     } else if constexpr (std::is_floating_point_v<T>) {
         value = std::is_same_v<T, float> ? json.AsFloat() : json.AsDouble();
