@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "services/analytics/AnalyticParam.h"
+
+namespace Golf::Services {
+
+class Analytics;
+struct AnalyticsModuleData;
+
+// A backend: it translates the game's events for one analytics service.
+class AnalyticsModule {
+public:
+    enum class Type { Vanta, Firebase, Facebook, AppsFlyer };
+
+    // The entry is shared with the facade's list, so switching a backend off shows there too.
+    explicit AnalyticsModule(std::shared_ptr<AnalyticsModuleData> data) : data(std::move(data)) {}
+    virtual ~AnalyticsModule() = default;
+
+    Type type() const;
+    bool isEnable() const;
+    void SetEnable(bool enable);
+
+    virtual void Init(Analytics& analytics) = 0;
+    virtual bool IsIntegrated() const { return true; }
+    virtual void SendEvent(const std::string& eventName, const AnalyticParams& analyticParams) = 0;
+
+private:
+    std::shared_ptr<AnalyticsModuleData> data;
+};
+
+struct AnalyticsModuleData {
+    AnalyticsModule::Type type = AnalyticsModule::Type::Vanta;
+    bool isEnable = true;
+};
+
+inline AnalyticsModule::Type AnalyticsModule::type() const {
+    return data->type;
+}
+
+inline bool AnalyticsModule::isEnable() const {
+    return data->isEnable;
+}
+
+inline void AnalyticsModule::SetEnable(bool enable) {
+    data->isEnable = enable;
+}
+
+}  // namespace Golf::Services
