@@ -48,13 +48,16 @@ public:
     // Where the simulation has it; the transform shows it between two steps.
     Vec3 position() const;
     float Radius() const;
+    // The last shot's impulse, and where it was struck.
     Vec3 PreviousForce() const { return previousForce; }
+    Vec3 shotOrigin() const { return previousOrigin; }
 
     bool IsHittingBall(Vec2 point) const;
     void StartAim(Vec2 point);
     void UpdateCurrentAim(Vec2 point);
     // Shoots, or drops an aim without power.
     void TryShoot();
+    void CancelAim();
     void StopAim();
 
     float GetShootPower() const { return shootPower; }
@@ -102,6 +105,7 @@ private:
     std::optional<BallPutToSleep> stopDetector;
     std::vector<Vec3> previousPositions;
     Vec3 previousForce;
+    Vec3 previousOrigin;
 
     // The squared drag lengths of no power and of full power. They hold for a whole aim, while the camera zooms.
     float minSqrMagnitude = 0;

@@ -23,6 +23,7 @@ public:
 
     // A missing effect is skipped. The death effect stands outside the ball, which is hidden while it plays.
     Handle<ParticleSystem> deadParticle;
+    Handle<ParticleSystem> splashParticle;
     Handle<ParticleSystem> waterTrailParticle;
     Handle<ParticleSystem> sandTrailParticle;
     Handle<ParticleSystem> sandDustParticle;

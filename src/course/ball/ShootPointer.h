@@ -37,6 +37,7 @@ public:
     Handle<Renderer> rendererTextBack;
     Handle<TextMesh> textShootPower;
 
+    // These share a parent, which shows during an aim.
     Handle<GameObject> fingerRing;
     std::vector<Handle<GameObject>> dots;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/motion/Ease.h"
 #include "engine/scene/GameObject.h"
 #include "foundation/Namespaces.h"
@@ -71,6 +73,7 @@ private:
 
     Handle<Camera> camera;
     Vec3 startRotation;
+    std::optional<int> turningFinger;
     float preRotationAngle = 0;
     bool isScaling = false;
     float scaleDistance = 0;

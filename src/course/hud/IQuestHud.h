@@ -4,11 +4,11 @@
 
 #include "course/hud/ILevelHud.h"
 #include "engine/core/Math.h"
+#include "foundation/record/PowerUpSave.h"
 
 namespace Golf::World {
 
 class LevelData;
-enum class PowerUpID;
 
 // The overlay and the windows of a quest level, as the course sees them.
 // The score sheet that is handed over lives as long as the scene, so a window may keep its address.

@@ -27,6 +27,9 @@ class TrackConstructor;
 // of play, hands them the player's touches and keeps the score sheet.
 class LevelController final : public Utilites::Singleton<LevelController>, public Utilites::ITouchable {
 public:
+    // Seconds for which a message stays up.
+    static constexpr float MESSAGE_TIME = 2;
+
     LevelController();
     ~LevelController() override;
 
@@ -46,7 +49,7 @@ public:
     IBattle* battle() const;
 
     LevelData& data();
-    void SetData(LevelData sheet);
+    void SetData(LevelData newSheet);
     // The level's stored record; an empty one for a level never won.
     LevelSave save();
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "course/data/Quest.h"
-#include "foundation/currencies/CurrencyPrice.h"
-#include "foundation/progress/LevelSave.h"
+#include "foundation/economy/CurrencyPrice.h"
+#include "foundation/record/LevelSave.h"
 
 namespace Golf::World {
 
@@ -13,10 +13,9 @@ struct TrackData;
 // The score sheet of one attempt at a level.
 class LevelData {
 public:
-    // The shares of `scoreMax` that earn the stars.
-    static constexpr float PERCENT_STAR_1 = 0.1f;
-    static constexpr float PERCENT_STAR_2 = 0.5f;
-    static constexpr float PERCENT_STAR_3 = 0.9f;
+    static constexpr float PERCENT_STAR_1 = LevelSave::PERCENT_STAR_1;
+    static constexpr float PERCENT_STAR_2 = LevelSave::PERCENT_STAR_2;
+    static constexpr float PERCENT_STAR_3 = LevelSave::PERCENT_STAR_3;
 
     LevelData() = default;
     LevelData(const TrackData& track, const LevelSave& save);

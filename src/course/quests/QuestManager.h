@@ -1,14 +1,16 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "course/data/Quest.h"
 #include "engine/core/Event.h"
-#include "foundation/progress/PowerUpID.h"
-#include "foundation/singletons/SingletonSelfCreator.h"
+#include "foundation/singletons/Singleton.h"
 
 namespace Golf {
+
+namespace World {
+class LevelController;
+}
 
 // Follows the optional goal of the level being played, from the events of play.
 class QuestManager final : public Utilites::SingletonSelfCreator<QuestManager> {
@@ -20,8 +22,8 @@ public:
 
     // Also raised with `open` again when a quest that is still open makes progress.
     Event<Status> OnStatusChange;
-    Event<const World::Quest&> OnCompleteQuest;
-    Event<const World::Quest&> OnFailedQuest;
+    Event<const Quest&> OnCompleteQuest;
+    Event<const Quest&> OnFailedQuest;
 
     Status status() const { return currentStatus; }
     // Completed in this attempt, so its prize is due.
@@ -29,19 +31,22 @@ public:
 
     CurrencyPrice GetQuestReward() const;
     std::string GetQuestDescription() const;
-    static std::string GetQuestDescription(const World::Quest& quest);
-    static std::string GetQuestTitle(const World::Quest& quest);
+    static std::string GetQuestDescription(const Quest& quest);
+    static std::string GetQuestTitle(const Quest& quest);
     static std::string GetQuestComplete();
 
     void OnEnable() override;
     void OnDisable() override;
 
 private:
-    void LevelStart();
-    void PowerUpUsed(PowerUpID id);
-    void CoinCollected();
-    void HitUsed();
-    void FailIf(World::Quest::Type type);
+    std::string prefabPath() const override { return PREFAB_PATH; }
+
+    void LevelStart(const World::LevelController& level);
+    void PowerUpUsed(int id);
+    void CoinCollected(int coins);
+    void HitUsed(int hitsUsed);
+    template <Quest::Type forbidding>
+    void FailIf(int count);
     void LevelComplete();
 
     void SetStatus(Status status);
@@ -51,7 +56,5 @@ private:
     Status startStatus = Status::none;
     Status currentStatus = Status::none;
 };
-
-std::string_view ToString(QuestManager::Status status);
 
 }  // namespace Golf
