@@ -1,0 +1,45 @@
+#include "platform/desktop/DataFolder.h"
+
+#include <SDL.h>
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <memory>
+#include <stdexcept>
+
+namespace Platform {
+namespace {
+
+std::filesystem::path UsersFolder() {
+    const std::unique_ptr<char, void (*)(void*)> path(SDL_GetPrefPath(nullptr, "minigolf"), SDL_free);
+    if (!path) throw std::runtime_error(fmt::format("Can't find a place for saved games: {}", SDL_GetError()));
+    return path.get();
+}
+
+}  // namespace
+
+DataFolder::DataFolder(const std::filesystem::path& wanted)
+    : folder(wanted.empty() ? UsersFolder() : std::filesystem::absolute(wanted)) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (!error) {
+        lockFile = open((folder / "game.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        if (lockFile < 0) error.assign(errno, std::generic_category());
+    }
+    if (error) throw std::runtime_error(fmt::format("Can't save to {}: {}", folder.string(), error.message()));
+
+    // The system lets go of the lock when the process ends, however it ends.
+    if (flock(lockFile, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        close(lockFile);
+        throw std::runtime_error(
+            fmt::format("Another Minigolf is running on {}; give this one its own --data-dir", folder.string()));
+    }
+}
+
+DataFolder::~DataFolder() {
+    close(lockFile);
+}
+
+}  // namespace Platform

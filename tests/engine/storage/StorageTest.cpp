@@ -1,0 +1,107 @@
+#include <gmock/gmock.h>
+
+#include "engine/storage/AppSettings.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Preferences.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using namespace Engine;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+using Storage = Testing::EngineTest;
+
+enum class Kind { Plain, Special = 7 };
+
+struct Entry {
+    int Score = 0;
+    Kind kind = Kind::Plain;
+    JSON_FIELDS(Score, kind)
+};
+
+struct Record {
+    std::string Name = "guest";
+    std::int64_t Ticks = 0;
+    float Share = 0.8f;
+    Vec2 Point;
+    std::vector<Entry> Entries;
+    JSON_FIELDS(Name, Ticks, Share, Point, Entries)
+};
+
+TEST(JsonRecord, WritesFieldsInOrderWithExactNumbers) {
+    const Record record{.Ticks = 17'987'654'321'012'345, .Point = {1, 0.1f}, .Entries = {{3, Kind::Special}}};
+    const std::string text = ToJson(record).Dump();
+    EXPECT_EQ(text, R"({"Name":"guest","Ticks":17987654321012345,"Share":0.8,"Point":{"x":1.0,"y":0.1},)"
+                    R"("Entries":[{"Score":3,"kind":7}]})");
+    EXPECT_EQ(FromJson<Record>(Json::Parse(text)).Ticks, record.Ticks);
+}
+
+TEST(JsonRecord, ReadingOverwritesOnlyWhatIsPresent) {
+    Record record{.Name = "kept", .Point = {1, 2}, .Entries = {{1}, {2}, {3}}};
+    FromJson(Json::Parse(R"({"Share":2,"Point":{"y":5},"Entries":[null,{"Score":9}],"Unknown":1})"), record);
+    EXPECT_EQ(ToJson(record), ToJson(Record{.Name = "kept", .Share = 2, .Point = {1, 5}, .Entries = {{0}, {9}}}));
+}
+
+TEST(JsonRecord, BadInputIsRefusedWithThePlace) {
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"Entries":[{},{"Score":"x"}]})", "Entries.1.Score: expected an integer"},
+        {R"({"Entries":[{"Score":4294967296}]})", "32-bit"},
+        {R"({"Ticks":1.5})", "Ticks: expected an integer"},
+        {R"({"Share":1e300})", "Share: expected a smaller number"},
+        {"[]", "expected an object"},
+        {R"({"Name":)", "not valid JSON"},
+        {std::string(100'000, '['), "nested too deeply"},
+    };
+    for (const auto& [text, message] : cases) {
+        const auto read = [&text = text] { FromJson<Record>(Json::Parse(text)); };
+        EXPECT_THAT(read, ThrowsMessage<JsonError>(HasSubstr(message)));
+    }
+}
+
+TEST_F(Storage, PreferencesSurviveARestart) {
+    Preferences::SetString("text", "line\n\"two\"");
+    Preferences::SetInt("number", -2);
+    Restart();
+    EXPECT_EQ(Preferences::GetString("text"), "line\n\"two\"");
+    EXPECT_EQ(Preferences::GetInt("number"), -2);
+    EXPECT_EQ(Preferences::GetInt("text", 5), 5);
+}
+
+TEST_F(Storage, AFailedSaveIsReportedKeepsTheOldFileAndIsTriedAgain) {
+    Preferences::SetInt("number", 1);
+    ASSERT_TRUE(Preferences::Save());
+    const auto file = folder / Preferences::FILE_NAME;
+    const auto before = Files::Read(file);
+
+    std::filesystem::create_symlink("/dev/full", file.string() + ".new");
+    Preferences::SetInt("number", 2);
+    EXPECT_FALSE(Preferences::Save());
+    EXPECT_TRUE(log.Has("No space left"));
+    EXPECT_EQ(Files::Read(file), before);
+
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("number"), 2);
+}
+
+TEST_F(Storage, DamagedPreferencesAreKeptAside) {
+    Files::Write(folder / Preferences::FILE_NAME, "{\"half");
+    EXPECT_FALSE(Preferences::HasKey("half"));
+    EXPECT_EQ(Files::Read(folder / fmt::format("preferences.json.broken-{}", Testing::START_CLOCK)), "{\"half");
+}
+
+TEST_F(Storage, AFileNameCannotLeaveTheDataFolder) {
+    EXPECT_EQ(Files::InDataFolder("a.json"), folder / "a.json");
+    for (const char* name : {"", "..", "../a", "/etc/passwd", "a/../../b"}) EXPECT_FALSE(Files::InDataFolder(name));
+}
+
+TEST_F(Storage, AnOverrideChangesOnlyTheSettingsItNames) {
+    AppSettings::Override(Json::Parse(R"({"test":{"Name":"first","Ticks":1}})"));
+    Files::Write(folder / "mine.json", R"({"test":{"Ticks":2}})");
+    AppSettings::OverrideFromFile(folder / "mine.json");
+    EXPECT_EQ(ToJson(AppSettings::Section<Record>("test")), ToJson(Record{.Name = "first", .Ticks = 2}));
+    EXPECT_THAT([&] { AppSettings::OverrideFromFile(folder / "absent.json"); },
+                ThrowsMessage<AssetError>(HasSubstr("absent.json")));
+}
+
+}  // namespace
