@@ -1,0 +1,77 @@
+#include "platform/net/Lockstep.h"
+
+#include <thread>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/PerRun.h"
+#include "engine/scene/GameObject.h"
+
+namespace Platform::Lockstep {
+namespace {
+
+using namespace Engine;
+using namespace std::chrono_literals;
+
+constexpr auto LONGEST_WAIT = 40s;  // of real time; longer than any time-out of a client
+constexpr auto POLL_PERIOD = 20us;
+
+struct State {
+    bool isEnabled = Clock::IsSimulated();
+    std::optional<Server> server;
+    std::shared_ptr<SocketLedger> ledger = std::make_shared<SocketLedger>();
+};
+
+class ServerClockwork : public Component {
+public:
+    void LateUpdate() override {
+        if (PerRun<State>().server->advance()) Settle();
+    }
+};
+
+bool WaitForSockets(const State& state) {
+    const auto deadline = std::chrono::steady_clock::now() + LONGEST_WAIT;
+    while (std::chrono::steady_clock::now() < deadline) {
+        // Ours first: whatever the server sends after that makes the two differ.
+        const SocketCount ours = state.ledger->Total();
+        if (ours == state.server->count()) return true;
+        std::this_thread::sleep_for(POLL_PERIOD);
+    }
+    return false;
+}
+
+}  // namespace
+
+void Attach(Server server) {
+    const bool hasClockwork = PerRun<State>().server.has_value();
+    PerRun<State>().server = std::move(server);
+    if (hasClockwork) return;
+
+    GameObject& object = GameObject::Create("Local server");
+    object.AddComponent<ServerClockwork>();
+    DontDestroyOnLoad(object);
+}
+
+void SetEnabled(bool isEnabled) {
+    PerRun<State>().isEnabled = isEnabled;
+}
+
+PendingWork::Token BeginWork() {
+    return PerRun<State>().isEnabled ? PendingWork::Begin() : nullptr;
+}
+
+std::shared_ptr<SocketLedger> LedgerFor(const Url& url) {
+    const State& state = PerRun<State>();
+    return state.isEnabled && state.server && state.server->url == url.Origin() ? state.ledger : nullptr;
+}
+
+void Settle() {
+    const State& state = PerRun<State>();
+    if (!state.isEnabled) return;
+    if (!PendingWork::WaitUntilIdle(LONGEST_WAIT) || (state.server && !WaitForSockets(state))) {
+        Log::Error("[Network] The traffic did not settle; this run may not repeat");
+    }
+    state.ledger->Release(*MainThread::Queue());
+}
+
+}  // namespace Platform::Lockstep

@@ -1,0 +1,128 @@
+#include "server/LocalServer.h"
+
+#include "server/cloud/AuthService.h"
+#include "server/cloud/DatabaseService.h"
+#include "server/cloud/MoreGamesService.h"
+#include "server/cloud/RemoteConfigService.h"
+#include "server/common/Metronome.h"
+#include "server/common/SigningKeys.h"
+#include "server/game/AccountService.h"
+#include "server/game/RealtimeService.h"
+#include "server/http/HttpServer.h"
+
+namespace Server {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto KEEP_ALIVE_CHECK_INTERVAL = 1s;
+constexpr auto REAL_TIMER_PERIOD = 50ms;
+constexpr int PASSWORD_ITERATIONS = 600'000;  // OWASP's figure for PBKDF2 with SHA-256
+constexpr int DISPOSABLE_PASSWORD_ITERATIONS = 10;
+
+template <class SystemClock>
+std::chrono::milliseconds Read() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(SystemClock::now().time_since_epoch());
+}
+
+std::filesystem::path DatabaseFile(const ServerOptions& options) {
+    std::filesystem::create_directories(options.dataDir);
+    return options.dataDir / "server.sqlite";
+}
+
+}  // namespace
+
+class LocalServer::Services {
+public:
+    explicit Services(const ServerOptions& options)
+        : wallClock(options.clock ? options.clock : Read<std::chrono::system_clock>),
+          intervalClock(options.clock ? options.clock : Read<std::chrono::steady_clock>),
+          database(DatabaseFile(options), !options.isDisposable),
+          keys(database),
+          accountIds(options.idSeed),
+          cloudTokens(keys, wallClock),
+          gameTokens(keys, wallClock),
+          cloudAccounts(database, accountIds),
+          auth(cloudAccounts, cloudTokens, wallClock,
+               options.isDisposable ? DISPOSABLE_PASSWORD_ITERATIONS : PASSWORD_ITERATIONS),
+          records(database, cloudTokens),
+          remoteConfig(options.dataDir / "remote-config.json", keys, wallClock),
+          moreGames(options.dataDir / "more-games.json"),
+          players(database, accountIds, wallClock),
+          accounts(players, gameTokens, options.gameServerKey),
+          realtime(gameTokens, accountIds.Fork(), intervalClock),
+          matchmakerTicks(options.matchmakerInterval, intervalClock()),
+          keepAliveTicks(KEEP_ALIVE_CHECK_INTERVAL, intervalClock()),
+          http(options.host, options.port, std::bind_front(&Services::Route, this),
+               std::bind_front(&RealtimeService::Accept, &realtime)) {
+        if (!options.clock) http.Repeat(REAL_TIMER_PERIOD, [this] { Advance(); });
+    }
+
+    bool Advance() {
+        const auto now = intervalClock();
+        const bool isMatchmakerDue = matchmakerTicks.Strikes(now);
+        const bool isKeepAliveDue = keepAliveTicks.Strikes(now);
+        if (!(isMatchmakerDue || isKeepAliveDue) || http.traffic().sockets == 0) return false;
+
+        http.RunOnSocketThread([&] {
+            if (isKeepAliveDue) realtime.KeepAlive();
+            if (isMatchmakerDue) realtime.RunMatchmaker();
+        });
+        return true;
+    }
+
+    const HttpServer& server() const { return http; }
+
+private:
+    HttpResponse Route(const HttpRequest& request) {
+        if (auto response = auth.Handle(request)) return *response;
+        if (auto response = records.Handle(request)) return *response;
+        if (auto response = remoteConfig.Handle(request)) return *response;
+        if (auto response = moreGames.Handle(request)) return *response;
+        return accounts.Handle(request);
+    }
+
+    Clock wallClock;
+    Clock intervalClock;
+
+    // The request thread's.
+    Database database;
+    SigningKeys keys;
+    IdSource accountIds;
+    CloudTokens cloudTokens;
+    GameTokens gameTokens;  // Never changes, so the socket thread reads it too.
+    CloudAccounts cloudAccounts;
+    AuthService auth;
+    DatabaseService records;
+    RemoteConfigService remoteConfig;
+    MoreGamesService moreGames;
+    PlayerAccounts players;
+    AccountService accounts;
+
+    // The socket thread's.
+    RealtimeService realtime;
+
+    // The caller of Advance's.
+    Metronome matchmakerTicks;
+    Metronome keepAliveTicks;
+
+    HttpServer http;  // Last, so that its threads stop before anything that they use is gone.
+};
+
+LocalServer::LocalServer(ServerOptions options) : services(std::make_unique<Services>(options)) {}
+
+LocalServer::~LocalServer() = default;
+
+const std::string& LocalServer::url() const {
+    return services->server().url();
+}
+
+bool LocalServer::Advance() {
+    return services->Advance();
+}
+
+SocketTraffic LocalServer::traffic() const {
+    return services->server().traffic();
+}
+
+}  // namespace Server

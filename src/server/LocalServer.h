@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "server/ServerOptions.h"
+#include "server/SocketTraffic.h"
+
+namespace Server {
+
+// Every service that the game talks to, on one port: cloud sign-in, database and remote settings, the more-games
+// list and the game server. It serves from construction to destruction, on two threads of its own: one for the
+// sockets and one for requests, so that a password hash or a slow disk never holds up a match.
+class LocalServer {
+public:
+    // Throws std::exception when the address or the data folder cannot be used.
+    explicit LocalServer(ServerOptions options);
+    ~LocalServer();
+
+    // "http://HOST:PORT"
+    const std::string& url() const;
+
+    // With ServerOptions::clock: runs the matchmaker and the keep-alive if they are due, and returns when they have
+    // run (true), or at once (false). Meant to be called every frame.
+    bool Advance();
+
+    SocketTraffic traffic() const;
+
+private:
+    class Services;
+    std::unique_ptr<Services> services;
+};
+
+}  // namespace Server

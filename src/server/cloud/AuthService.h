@@ -1,0 +1,44 @@
+#pragma once
+
+#include "server/cloud/CloudTokens.h"
+#include "server/cloud/ProviderProfile.h"
+#include "server/http/HttpMessage.h"
+
+namespace Server {
+
+// Cloud sign-in: the part of the Firebase Authentication REST protocol that the game uses.
+class AuthService {
+public:
+    AuthService(CloudAccounts& accounts, const CloudTokens& tokens, Clock clock, int passwordIterations);
+
+    // Nothing when the request is for another service.
+    std::optional<HttpResponse> Handle(const HttpRequest& request);
+
+private:
+    Json Run(std::string_view operation, const Json& body);
+    Json SignUp(const Json& body);
+    Json SignInWithPassword(const Json& body);
+    Json SignInWithIdp(const Json& body);
+    Json SignInWithGameCenter(const Json& body);
+    Json Update(const Json& body);
+    Json Refresh(const Form& form);
+
+    // Links when the body has an id token, else signs in.
+    Json UseProvider(const ProviderProfile& profile, const Json& body);
+    Json LinkProvider(const ProviderProfile& profile, const Json& body);
+    Json SignInWithProvider(const ProviderProfile& profile);
+
+    // The account of the body's id token.
+    CloudAccount Caller(const Json& body);
+
+    // Saves the account and answers with its new tokens.
+    Json SignIn(CloudAccount& account, const std::string& provider);
+    std::string IdToken(const CloudAccount& account, const Json& signIn) const;
+
+    CloudAccounts& accounts;
+    const CloudTokens& tokens;
+    Clock clock;
+    int passwordIterations;
+};
+
+}  // namespace Server

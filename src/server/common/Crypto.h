@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Server::Crypto {
+
+std::string RandomBytes(std::size_t count);
+std::string HmacSha256(std::string_view key, std::string_view message);
+
+// Compares in a time that does not tell where two secrets differ.
+bool SecretsMatch(std::string_view a, std::string_view b);
+
+// "ITERATIONS$SALT$HASH" by PBKDF2 with a fresh salt: a stored hash stays readable when the cost is raised.
+std::string HashPassword(std::string_view password, int iterations);
+bool PasswordMatches(std::string_view password, std::string_view storedHash);
+
+}  // namespace Server::Crypto

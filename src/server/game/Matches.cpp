@@ -1,0 +1,70 @@
+#include "server/game/Matches.h"
+
+#include <algorithm>
+
+namespace Server {
+namespace {
+
+bool Contains(const Matches::Members& members, const Peer& peer) {
+    return std::ranges::find(members, &peer) != members.end();
+}
+
+bool IsAddressee(const Peer& peer, const Json& addressees) {
+    return addressees.empty() || std::any_of(addressees.begin(), addressees.end(), [&](const Json& addressee) {
+               return Member(addressee, "session_id") == peer.presence["session_id"];
+           });
+}
+
+}  // namespace
+
+const Matches::Members& Matches::MembersOf(const std::string& matchId) const {
+    static const Members NOBODY;
+    const auto match = matches.find(matchId);
+    return match == matches.end() ? NOBODY : match->second;
+}
+
+void Matches::Join(const std::string& matchId, const Peer& peer) {
+    if (Contains(MembersOf(matchId), peer)) return;
+    matches[matchId].push_back(&peer);
+    Announce(matchId, "joins", peer);
+}
+
+void Matches::Leave(const std::string& matchId, const Peer& peer) {
+    const auto match = matches.find(matchId);
+    if (match == matches.end() || std::erase(match->second, &peer) == 0) return;
+    Announce(matchId, "leaves", peer);
+    if (match->second.empty()) matches.erase(match);
+}
+
+void Matches::LeaveAll(const Peer& peer) {
+    std::vector<std::string> joined;
+    for (const auto& [id, members] : matches) {
+        if (Contains(members, peer)) joined.push_back(id);
+    }
+    for (const std::string& id : joined) Leave(id, peer);
+}
+
+void Matches::Relay(const std::string& matchId, const Peer& sender, const Json& message) const {
+    const Members& members = MembersOf(matchId);
+    if (!Contains(members, sender)) return;
+
+    const auto opCode = message.value("op_code", std::int64_t{0});
+    for (const Peer* member : members) {
+        if (member == &sender || !IsAddressee(*member, Member(message, "presences"))) continue;
+        Json data;
+        data["match_id"] = matchId;
+        data["presence"] = sender.presence;
+        if (opCode != 0) data["op_code"] = std::to_string(opCode);
+        data["data"] = Member(message, "data");
+        data["reliable"] = Member(message, "reliable");
+        member->Send("match_data", std::move(data));
+    }
+}
+
+void Matches::Announce(const std::string& matchId, const char* change, const Peer& peer) const {
+    for (const Peer* member : MembersOf(matchId)) {
+        member->Send("match_presence_event", {{"match_id", matchId}, {change, Json::array({peer.presence})}});
+    }
+}
+
+}  // namespace Server
