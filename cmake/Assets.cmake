@@ -5,3 +5,18 @@ file(MAKE_DIRECTORY ${MINIGOLF_SHARE}/generated)
 file(CREATE_LINK ${CMAKE_SOURCE_DIR}/assets ${MINIGOLF_SHARE}/assets SYMBOLIC)
 
 add_custom_target(assets ALL)
+
+# Each drawing becomes a PNG of the size that its SVG states.
+find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+file(GLOB_RECURSE drawings CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/assets assets/art/*.svg)
+foreach(drawing IN LISTS drawings)
+    cmake_path(REPLACE_EXTENSION drawing png OUTPUT_VARIABLE picture)
+    set(picture ${MINIGOLF_SHARE}/generated/${picture})
+    add_custom_command(OUTPUT ${picture} DEPENDS assets/${drawing} COMMENT "Rasterising ${drawing}" VERBATIM
+        COMMAND ${RSVG_CONVERT} ${CMAKE_SOURCE_DIR}/assets/${drawing} --output ${picture})
+    target_sources(assets PRIVATE ${picture})
+endforeach()
+
+find_path(MPLUS_FOLDER Mplus1-Black.otf PATHS /usr/share/fonts/opentype/mplus REQUIRED)
+file(COPY ${MPLUS_FOLDER}/Mplus1-Black.otf ${MPLUS_FOLDER}/Mplus1-ExtraBold.otf
+    DESTINATION ${MINIGOLF_SHARE}/generated/fonts)

@@ -55,6 +55,8 @@ public:
     virtual void OnDestroy() {}
     // The object or an ancestor is moving for the first time since its world placement was read. Only take note of it.
     virtual void OnTransformChanged() {}
+    // The object has moved to another parent. Also called while it is inactive.
+    virtual void OnParentChanged() {}
 
     virtual void OnCollisionEnter(const Collision&) {}
     virtual void OnCollisionStay(const Collision&) {}

@@ -51,6 +51,7 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorldPlacement) {
         const Vec3 inherited = newParent ? newParent->placement.lossyScale() : Vec3(1);
         if (IsFinite(scale / inherited)) placement.SetLocalScale(scale / inherited);
     }
+    for (Component* component : ownComponents) component->OnParentChanged();
     tree.Refresh(*this);
 }
 

@@ -16,6 +16,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/UiSystem.h"
 
 namespace Engine {
 namespace {
@@ -63,6 +64,7 @@ void Runtime::Frame(double elapsedSeconds) {
 
     MainThread::Queue()->Drain();
     Scenes::LoadRequested();
+    UiSystem::BeginFrame();
 
     while (Time::BeginFixedStep()) {
         tree.FixedUpdate();
@@ -80,6 +82,7 @@ void Runtime::Frame(double elapsedSeconds) {
     scheduler.ResumeAtEndOfFrame();
 
     tree.DestroyDue(seconds);
+    UiSystem::EndFrame();
     scheduler.DropEnded();
     tree.FreeDestroyed();
 }

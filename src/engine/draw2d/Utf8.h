@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Engine::Utf8 {
+
+// Takes the first character off `text`, which must not be empty. A malformed byte reads as U+FFFD.
+char32_t Pop(std::string_view& text);
+int Length(std::string_view text);
+void RemoveLast(std::string& text);
+
+}  // namespace Engine::Utf8

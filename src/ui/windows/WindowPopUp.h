@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/motion/Animator.h"
+#include "engine/ui/Canvas.h"
+#include "foundation/Namespaces.h"
+
+namespace Golf::UI {
+
+class WindowsManager;
+
+// The base of every window. A window with an `Open` of its own needs `using WindowPopUp::Open;`.
+class WindowPopUp : public Component {
+public:
+    Handle<Canvas> canvas;
+    Handle<Animator> animator;  // its bool "IsVisible" plays the clips that end in OnOpen and OnClose
+    bool IsVisible = false;
+
+    static WindowsManager& windows();
+
+    virtual void SetVisible(bool isVisible);
+    virtual void Open(bool isAbove, bool isSingle);
+    virtual void Open() { OpenAbove(); }
+    virtual void OnOpen() {}
+    virtual void Close();
+    virtual void OnClose();
+    // Called each time the window is shown.
+    virtual void UpdateUI() {}
+
+    // At once, on top of the open windows.
+    void OpenAbove() { Open(true, false); }
+    // Once every open window has closed.
+    void OpenNext() { Open(false, false); }
+    // At once, after closing the others.
+    void OpenSingle() { Open(true, true); }
+
+    void Awake() override;
+};
+
+}  // namespace Golf::UI
