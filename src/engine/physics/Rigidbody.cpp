@@ -11,7 +11,7 @@ Rigidbody::Rigidbody() : motion(std::make_unique<BallMotion>(*this)), notices(st
 Rigidbody::~Rigidbody() = default;
 
 float Rigidbody::radius() const {
-    return sphere->radius();
+    return GetComponent<SphereCollider>()->radius();
 }
 
 Vec3 Rigidbody::position() const {
@@ -92,7 +92,6 @@ bool Rigidbody::IsSleeping() const {
 }
 
 void Rigidbody::OnEnable() {
-    sphere = GetComponent<SphereCollider>();
     SetPosition(transform().position());
     PhysicsWorld::Current().Add(*this);
 }
@@ -107,6 +106,7 @@ void Rigidbody::OnDisable() {
 void Rigidbody::Step() {
     FollowTransform();
     stepStart = motion->position;
+    if (!sphere) sphere = GetComponent<SphereCollider>();
     if (kinematic || !sphere || !sphere->isActiveAndEnabled()) {
         motion->LeaveEverything();
         return;

@@ -12,6 +12,7 @@
 #include "engine/motion/Animator.h"
 #include "engine/motion/Scheduler.h"
 #include "engine/motion/Tween.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/SceneTree.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Files.h"
@@ -68,9 +69,11 @@ void Runtime::Frame(double elapsedSeconds) {
 
     while (Time::BeginFixedStep()) {
         tree.FixedUpdate();
+        Physics::Step();
         scheduler.ResumeAfterFixedStep();
         Time::EndFixedStep();
     }
+    Physics::Interpolate(Time::stepFraction());
 
     tree.StartNew();
     tree.Update();

@@ -92,6 +92,7 @@ const Transform* Transform::parent() const {
 void Transform::Invalidate() {
     // A stale transform has only stale descendants: computing one computes its ancestors.
     if (std::exchange(isStale, true)) return;
+    for (Component* component : owner.components()) component->OnTransformChanged();
     for (GameObject* child : owner.children()) child->transform().Invalidate();
 }
 
