@@ -9,8 +9,8 @@ namespace Golf::Art {
 
 // White sprites, to be tinted.
 constexpr const char* RING_SPRITE = "world/ring";      // The double ring under a ball; 0.44 wide, lying flat.
-constexpr const char* GLOW_SPRITE = "world/glow";      // A soft halo; 0.5 wide around a ball.
-constexpr const char* DISC_SPRITE = "world/disc";      // Aim dots, and contact shadows.
+constexpr const char* GLOW_SPRITE = "effects/glow";    // A soft halo; 0.5 wide around a ball.
+constexpr const char* DISC_SPRITE = "effects/circle";  // Aim dots, and contact shadows.
 constexpr const char* FINGER_SPRITE = "world/finger";  // The hollow ring under the finger; 0.3 wide.
 constexpr const char* PILL_SPRITE = "world/pill";      // The ink plate of the power number; 0.36 by 0.23.
 

@@ -13,7 +13,7 @@ constexpr float HOVER_HEIGHT = 0.125f;
 // These three are centred on their origin, upright, and show a face towards -z and +z.
 MeshPtr Coin();      // Radius 0.08.
 MeshPtr Key();       // 0.3 long.
-MeshPtr ExtraHit();  // A green badge with a plus; radius 0.095.
+MeshPtr ExtraHit();  // A blue badge with a plus; radius 0.095.
 
 // Adds a child that floats over `parent`'s origin, tilted to the camera, turning and bobbing out of step with its
 // neighbours. The child's own transform is left to the caller's animations.

@@ -16,7 +16,6 @@ struct Environment {
     Color shade{0.7f, 0.73f, 0.9f, 1};  // Multiplies whatever the sun does not reach.
     Color clouds{1, 1, 1, 0.8f};
     std::string cloudSprite{};  // No clouds without one.
-    std::string sunSprite{};    // The glow in the sky's upper left.
 
     // Towards the sun: 53 degrees high, at the left of a camera with a yaw of 35 degrees.
     Vec3 sun{-0.562f, 0.803f, 0.2f};

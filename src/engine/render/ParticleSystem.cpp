@@ -128,6 +128,7 @@ void ParticleSystem::Submit(DrawList& list, const Particle& particle) const {
     const Vec3 up = (style.liesFlat ? Axis::FORWARD : list.view().up()) * size;
 
     Color color = Pick(random, style.colors) * material.color;
+    if (style.fadeIn > 0) color.a *= Clamp01(life / style.fadeIn);
     if (style.fadeOut > 0) color.a *= Clamp01((1 - life) / style.fadeOut);
     const SpriteQuad quad{centre, right * std::cos(angle) + up * std::sin(angle),
                           up * std::cos(angle) - right * std::sin(angle), color};

@@ -31,10 +31,11 @@ struct ParticleStyle {
     float drag = 0;  // The rate at which speed decays, per second.
 
     Range size{0.1f};
-    float endScale = 1;           // Of the size, at the end of life.
-    Range spin{};                 // Degrees a second, either way round. Without it a particle stays upright.
-    float popIn = 0.1f;           // The share of its life in which it grows from nothing.
-    float fadeOut = 0.4f;         // The share of its life in which it fades.
+    float endScale = 1;    // Of the size, at the end of life.
+    Range spin{};          // Degrees a second, either way round. Without it a particle stays upright.
+    float popIn = 0.1f;    // The share of its life in which it grows from nothing.
+    float fadeOut = 0.4f;  // The share of its life in which it fades.
+    float fadeIn = 0;
     bool liesFlat = false;        // On the ground plane instead of facing the camera.
     bool followsEmitter = false;  // Moves and scales with the object instead of staying where it was born.
 };

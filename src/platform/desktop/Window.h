@@ -17,14 +17,14 @@ public:
         bool isOffscreen = false;
     };
 
+    // The player left the game or came back.
     std::function<void(bool hasFocus)> onFocus;
-    std::function<void(bool isPaused)> onPause;
 
     // Throws std::runtime_error, with one line for the player, when there is no display or no OpenGL ES 3.
     explicit Window(const Options& options);
     ~Window();
 
-    // Hands what happened since the last call to Engine::Input, Engine::Screen and the callbacks.
+    // Hands what happened since the last call to Engine::Input, Engine::Screen and onFocus.
     void PollEvents();
     // Shows the frame that was drawn.
     void Present();

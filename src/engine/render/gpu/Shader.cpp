@@ -66,8 +66,8 @@ void Shader::Set(const char* uniform, float x, float y, float z, float w) const 
     glUniform4f(glGetUniformLocation(program, uniform), x, y, z, w);
 }
 
-void Shader::SetMatrix(const char* uniform, std::span<const float, 16> columns) const {
-    glUniformMatrix4fv(glGetUniformLocation(program, uniform), 1, GL_FALSE, columns.data());
+void Shader::SetMatrix(const char* uniform, const Mat4& matrix) const {
+    glUniformMatrix4fv(glGetUniformLocation(program, uniform), 1, GL_FALSE, &matrix[0][0]);
 }
 
 void Shader::SetSampler(const char* uniform, int unit) const {

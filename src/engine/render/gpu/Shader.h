@@ -1,8 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 #include <string_view>
+
+#include "engine/core/Math.h"
 
 namespace Engine {
 
@@ -23,7 +24,8 @@ public:
     void Set(const char* uniform, float x, float y) const;
     void Set(const char* uniform, float x, float y, float z) const;
     void Set(const char* uniform, float x, float y, float z, float w) const;
-    void SetMatrix(const char* uniform, std::span<const float, 16> columns) const;
+    void Set(const char* uniform, Vec3 vector) const { Set(uniform, vector.x, vector.y, vector.z); }
+    void SetMatrix(const char* uniform, const Mat4& matrix) const;
     void SetSampler(const char* uniform, int unit) const;
 
 private:

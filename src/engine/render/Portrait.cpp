@@ -1,0 +1,49 @@
+#include "engine/render/Portrait.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/pipeline/WorldPainter.h"
+
+namespace Engine {
+namespace {
+
+constexpr float LONGEST_SIDE = 2048;  // pixels
+
+class PortraitTexture {
+public:
+    PortraitTexture(MeshPtr mesh, const View& view, Environment environment)
+        : mesh(std::move(mesh)), view(view), environment(std::move(environment)) {}
+
+    const Texture& AtWidth(int pixelWidth) {
+        const Vec2 shape = view.pixels / view.pixels.x;
+        const float width = std::min(static_cast<float>(pixelWidth), LONGEST_SIDE / std::max(shape.y, 1.0f));
+        const glm::ivec2 size = glm::max(glm::round(shape * width), 1.0f);
+        if (!texture || texture->width() != size.x) Draw(texture.emplace(size.x, size.y));
+        return *texture;
+    }
+
+private:
+    void Draw(const Texture& into) const {
+        MeshInstance instance;
+        instance.Refresh(mesh, Mat4(1), {}, true);
+        DrawList list;
+        list.Begin(view);
+        list.AddMesh(instance);
+        WorldPainter::current()->DrawAlone(list, environment, RenderTarget::Colors(into));
+    }
+
+    MeshPtr mesh;
+    View view;
+    Environment environment;
+    std::optional<Texture> texture;
+};
+
+}  // namespace
+
+Sprite Portrait(MeshPtr mesh, const View& view, const Environment& environment) {
+    const auto portrait = std::make_shared<PortraitTexture>(std::move(mesh), view, environment);
+    return Sprite::FromTexture([portrait](int pixelWidth) -> const Texture& { return portrait->AtWidth(pixelWidth); });
+}
+
+}  // namespace Engine

@@ -1,0 +1,99 @@
+#include "engine/render/pipeline/ShadowMap.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/render/gpu/Gpu.h"
+
+namespace Engine {
+namespace {
+
+constexpr int SIDE = 2048;
+constexpr float HEIGHT_REACH = 8;  // above and below the deck
+// The band around the deck in which shadows are sure to be right.
+constexpr float LOWEST_RECEIVER = -1;
+constexpr float HIGHEST_RECEIVER = 1;
+// The map covers this much more than it must, so that the view can travel before it is drawn again.
+constexpr float SLACK = 1.4f;
+constexpr float MOST_SLACK = 2.2f;
+constexpr float SIDE_STEP = 2;  // keeps the texels on one grid, so that edges do not jump when it is
+
+constexpr std::string_view VERTEX_SHADER = R"(
+layout(location = 0) in vec3 position;
+uniform mat4 worldToMap;
+void main() { gl_Position = worldToMap * vec4(position, 1.0); })";
+
+constexpr std::string_view FRAGMENT_SHADER = "void main() {}";
+
+// Slides a point along the sun's ray onto the deck: gives its x and z there, and its height.
+Mat4 AlongSunlight(const Environment& environment) {
+    const Vec2 slope = Vec2(environment.sun.x, environment.sun.z) / environment.sun.y;
+    const Vec4 perHeight(-slope, 1, 0);
+    return {Vec4(1, 0, 0, 0), perHeight, Vec4(0, 1, 0, 0), Vec4(0, 0, 0, 1) - perHeight * environment.deckHeight};
+}
+
+Rect Footprint(const View& view, const Environment& environment) {
+    constexpr float ENDLESS = std::numeric_limits<float>::max();
+    const Mat4 toDeck = AlongSunlight(environment);
+    Rect area{Vec2(ENDLESS), Vec2(-ENDLESS)};
+    for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
+        for (const float height : {LOWEST_RECEIVER, HIGHEST_RECEIVER}) {
+            const Vec3 seen = view.ScreenToGround(corner * view.pixels, environment.deckHeight + height);
+            const Vec2 point = toDeck * Vec4(IsFinite(seen) ? seen : view.position, 1);
+            area = {glm::min(area.min, point), glm::max(area.max, point)};
+        }
+    }
+    return area;
+}
+
+}  // namespace
+
+ShadowMap::ShadowMap()
+    : shader(VERTEX_SHADER, FRAGMENT_SHADER),
+      stillHeights(SIDE, SIDE, Texture::Format::Depth),
+      heights(SIDE, SIDE, Texture::Format::Depth),
+      stillTarget(RenderTarget::Depths(stillHeights)),
+      target(RenderTarget::Depths(heights)) {}
+
+float ShadowMap::texelSize() const {
+    return covered.width() / SIDE;
+}
+
+void ShadowMap::Update(const SolidBatches& solids, const View& view, const Environment& environment) {
+    const Rect needed = Footprint(view, environment);
+    Cover(needed);
+    const Mat4 deckToMap = glm::inverse(Trs({covered.centre(), 0}, {}, {covered.size() / 2.0f, -HEIGHT_REACH}));
+    const Mat4 wanted = deckToMap * AlongSunlight(environment);
+    if (wanted != projection || solids.edition() != drawnEdition) {
+        projection = wanted;
+        drawnEdition = solids.edition();
+        stillTarget.Clear();
+        BeginDrawing(stillTarget);
+        solids.still().DrawCasters();
+    }
+
+    const glm::ivec2 corner = (needed.min - covered.min) / texelSize();
+    const glm::ivec2 size = needed.size() / texelSize();
+    stillTarget.CopyDepthsTo(target, corner.x, corner.y, size.x, size.y);
+    BeginDrawing(target);
+    solids.moving().DrawCasters();
+}
+
+void ShadowMap::Cover(const Rect& needed) {
+    const float least = std::max({needed.width(), needed.height(), SIDE_STEP});
+    if (covered.Contains(needed.min) && covered.Contains(needed.max) && covered.width() <= least * MOST_SLACK) return;
+    const float side = std::ceil(least * SLACK / SIDE_STEP) * SIDE_STEP;
+    const float texel = side / SIDE;
+    covered = Rect::Around(glm::round(needed.centre() / texel) * texel, Vec2(side));
+}
+
+void ShadowMap::BeginDrawing(const RenderTarget& into) const {
+    into.Bind();
+    Gpu::SetDepth(Gpu::Depth::TestAndWrite);
+    Gpu::SetBackFaceCulling(true);
+    shader.Use();
+    shader.SetMatrix("worldToMap", projection);
+}
+
+}  // namespace Engine

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/draw2d/Rect.h"
+#include "engine/render/Environment.h"
+#include "engine/render/gpu/RenderTarget.h"
+#include "engine/render/gpu/Shader.h"
+#include "engine/render/pipeline/SolidBatches.h"
+
+namespace Engine {
+
+// For each point of the deck around the view, the height of the first thing that the sun's ray to it meets.
+//
+// The map lies on the deck rather than across the sun's rays: floors then have one depth and cannot shadow themselves,
+// and walls along the axes throw shadows with straight edges. What is still is drawn once and kept.
+class ShadowMap {
+public:
+    ShadowMap();
+
+    void Update(const SolidBatches& solids, const View& view, const Environment& environment);
+
+    const Texture& texture() const { return heights; }
+    // To the map's clip space, -1..1.
+    const Mat4& worldToMap() const { return projection; }
+    float texelSize() const;
+
+private:
+    void Cover(const Rect& needed);
+    void BeginDrawing(const RenderTarget& into) const;
+
+    Shader shader;
+    Texture stillHeights;
+    Texture heights;
+    RenderTarget stillTarget;
+    RenderTarget target;
+    Rect covered;  // of the deck
+    Mat4 projection;
+    int drawnEdition = -1;
+};
+
+}  // namespace Engine

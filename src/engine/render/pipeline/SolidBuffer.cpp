@@ -1,0 +1,89 @@
+#include "engine/render/pipeline/SolidBuffer.h"
+
+#include <algorithm>
+
+namespace Engine {
+namespace {
+
+constexpr float PATCH_SIDE = 2;
+
+// Higher layers sort first: they hide what lies below them, which then need not be shaded.
+std::array<int, 3> PatchOf(const MeshInstance* instance) {
+    const glm::ivec3 cell = glm::floor((instance->min + instance->max) / (2 * PATCH_SIDE) + 0.25f);
+    return {-cell.y, cell.z, cell.x};
+}
+
+}  // namespace
+
+SolidBuffer::SolidBuffer()
+    : buffer(sizeof(Vertex), {{3, VertexAttribute::Type::Float, offsetof(Vertex, position)},
+                              {4, VertexAttribute::Type::Byte, offsetof(Vertex, normal)},
+                              {4, VertexAttribute::Type::Byte, offsetof(Vertex, color)}}) {}
+
+void SolidBuffer::Fill(std::span<MeshInstance* const> instances) {
+    std::vector sorted(instances.begin(), instances.end());
+    std::ranges::stable_sort(sorted, {}, PatchOf);
+    vertices.clear();
+    indices.clear();
+    patches.clear();
+    AddPatches(sorted, true);
+    casterIndexCount = indices.size();
+    AddPatches(sorted, false);
+    buffer.Upload(vertices, indices);
+}
+
+void SolidBuffer::AddPatches(std::span<MeshInstance* const> instances, bool isCasting) {
+    const MeshInstance* previous = nullptr;
+    for (const MeshInstance* instance : instances) {
+        const size_t firstIndex = indices.size();
+        const Mesh::Geometry& geometry = instance->mesh->geometry();
+        if (instance->castsShadow == isCasting) Add(*instance, geometry.casters);
+        if (!isCasting) Add(*instance, geometry.decals);
+        if (indices.size() == firstIndex) continue;
+
+        if (!previous || PatchOf(previous) != PatchOf(instance)) {
+            patches.push_back({instance->min, instance->max, firstIndex, 0});
+        }
+        Patch& patch = patches.back();
+        patch.min = glm::min(patch.min, instance->min);
+        patch.max = glm::max(patch.max, instance->max);
+        patch.indexCount = indices.size() - patch.firstIndex;
+        previous = instance;
+    }
+}
+
+void SolidBuffer::Add(const MeshInstance& instance, const Mesh::Triangles& triangles) {
+    // The cofactors turn normals rightly under any scale, even one that has no inverse.
+    const glm::mat3 axes(instance.world);
+    const bool isMirrored = glm::determinant(axes) < 0;
+    const glm::mat3 turn =
+        glm::mat3(glm::cross(axes[1], axes[2]), glm::cross(axes[2], axes[0]), glm::cross(axes[0], axes[1])) *
+        (isMirrored ? -1.0f : 1.0f);
+
+    const auto first = static_cast<uint32_t>(vertices.size());
+    for (const Mesh::Vertex& vertex : triangles.vertices) {
+        const Vec3 normal = Normalized(turn * vertex.normal) / 2.0f + 0.5f;
+        const Color color = vertex.color * instance.material.color;
+        vertices.push_back({instance.world * Vec4(vertex.position, 1),
+                            Pack({normal.x, normal.y, normal.z, vertex.finish == Finish::SelfLit ? 1.0f : 0.0f}),
+                            Pack(color.WithAlpha(vertex.finish == Finish::Checker ? 1 : 0))});
+    }
+    for (const uint32_t index : triangles.indices) indices.push_back(first + index);
+    if (isMirrored) std::reverse(indices.end() - std::ssize(triangles.indices), indices.end());
+}
+
+void SolidBuffer::DrawCasters() const {
+    buffer.Draw(0, casterIndexCount);
+}
+
+void SolidBuffer::DrawSeen(const View& view) const {
+    size_t firstIndex = 0;
+    for (const Patch& patch : patches) {
+        if (view.Sees(patch.min, patch.max)) continue;
+        buffer.Draw(firstIndex, patch.firstIndex - firstIndex);
+        firstIndex = patch.firstIndex + patch.indexCount;
+    }
+    buffer.Draw(firstIndex, indices.size() - firstIndex);
+}
+
+}  // namespace Engine

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <span>
+
+#include "engine/render/View.h"
+#include "engine/render/gpu/VertexBuffer.h"
+#include "engine/render/pipeline/MeshInstance.h"
+#include "engine/render/pipeline/PackedColor.h"
+
+namespace Engine {
+
+// Opaque meshes joined in world space, so that any number of them take a few draw calls.
+class SolidBuffer {
+public:
+    SolidBuffer();
+
+    void Fill(std::span<MeshInstance* const> instances);
+
+    void DrawCasters() const;
+    // Leaves out the patches of the world that the view cannot see.
+    void DrawSeen(const View& view) const;
+
+private:
+    struct Vertex {
+        Vec3 position;
+        PackedColor normal;  // mapped from -1..1; the fourth value is 1 for self-lit
+        PackedColor color;   // the fourth value is 1 for the checker
+    };
+
+    // Neighbouring meshes, which are culled as one.
+    struct Patch {
+        Vec3 min;
+        Vec3 max;
+        size_t firstIndex;
+        size_t indexCount;
+    };
+
+    void AddPatches(std::span<MeshInstance* const> instances, bool isCasting);
+    void Add(const MeshInstance& instance, const Mesh::Triangles& triangles);
+
+    VertexBuffer buffer;
+    std::vector<Vertex> vertices;
+    std::vector<uint32_t> indices;  // those of the casters come first
+    size_t casterIndexCount = 0;
+    std::vector<Patch> patches;
+};
+
+}  // namespace Engine

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/render/pipeline/SkyPass.h"
+#include "engine/render/pipeline/SolidPass.h"
+
+namespace Engine {
+
+// Turns a draw list into pixels.
+//
+// The world is drawn on its own, with several samples a pixel, over nothing. Whatever melts into the haze simply loses
+// its alpha there, and the sky, which needs no smooth edges, never pays for them.
+class WorldPainter {
+public:
+    // The one that is drawing the present frame; null between frames.
+    static WorldPainter*& current();
+
+    // Both use the list up. The target has the size of its view.
+    void DrawWithSky(DrawList& list, const Environment& environment, const RenderTarget& target);
+    // `target` must be a texture's.
+    void DrawAlone(DrawList& list, const Environment& environment, const RenderTarget& target);
+
+private:
+    SolidPass solid;
+    BlendedPass blended;
+    SkyPass sky{blended};
+    std::optional<RenderTarget> samples;
+    std::optional<Texture> picture;
+    std::optional<RenderTarget> pictureTarget;
+};
+
+}  // namespace Engine
