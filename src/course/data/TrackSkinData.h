@@ -32,6 +32,7 @@ struct TrackSkinData {
 
     Material materialKeel;  // the body's lower band
     Material materialPillar;
+    Material materialSlope;
     Material materialWallShade;
 
     // Null when the skin has none of that size.

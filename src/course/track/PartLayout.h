@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <optional>
 #include <vector>
 
 #include "course/data/TrackPartData.h"
@@ -51,7 +53,7 @@ struct PartLayout {
     std::vector<Wall> walls;
     std::vector<Post> posts;
     std::vector<Area> pools;  // where water or ice bears the ball in place of the floor
-    std::vector<Vec2> cups;
+    std::optional<Vec2> cup;
 
     bool isSloped() const { return frontFloor != backFloor; }
     // The point `lift` above the floor.

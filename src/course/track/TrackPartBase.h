@@ -16,6 +16,7 @@ namespace Golf::World {
 class LineDecoration;
 class ObstacleBase;
 class PickUpBase;
+struct PartLayout;
 class TrackBoundsList;
 class TrackGround;
 class TrackUnderGround;
@@ -74,6 +75,8 @@ public:
     void UpdateAll();
     void CheckLayers();
     void SetSkin(const TrackSkinData& skin);
+    // The part as its walls and items stand now.
+    PartLayout Layout() const;
     // Makes the meshes and colliders for the present sizes, walls and items. The pillars reach well below
     // `lowestFloor`, a world height.
     void RebuildShape(float lowestFloor);
@@ -109,6 +112,7 @@ protected:
 private:
     void Resize(float& stored, float size);
     void SetSize();
+    // Water or ice that fills the part takes the place of its floor.
     void HideGroundUnderSurfaces();
 
     TrackPartData data;

@@ -46,5 +46,13 @@ const Template& Get(std::string_view path) {
     throw std::logic_error(fmt::format("No template is registered at \"{}\"", path));
 }
 
+std::vector<const Template*> LoadAll(std::string_view folder) {
+    std::vector<const Template*> found;
+    for (const auto& [path, source] : PerRun<Registry>().templates) {
+        if (path.starts_with(folder)) found.push_back(&source);
+    }
+    return found;
+}
+
 }  // namespace Resources
 }  // namespace Engine

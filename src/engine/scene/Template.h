@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/GameObject.h"
 
@@ -33,6 +34,8 @@ void Register(std::string path, std::function<void(GameObject&)> build);
 const Template* Load(std::string_view path);
 // Throws when nothing is registered there.
 const Template& Get(std::string_view path);
+// Every template whose path begins so, in the order of their paths.
+std::vector<const Template*> LoadAll(std::string_view folder);
 
 }  // namespace Resources
 }  // namespace Engine

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Golf::World {
+
+// The parts, their trims and the scenery.
+void RegisterTrackTemplates();
+
+}  // namespace Golf::World
