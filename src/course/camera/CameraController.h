@@ -30,7 +30,7 @@ public:
     float NormalScale = 2.5f;  // a pinch sets it anew
     float MaxScale = 4;
 
-    // 0 to 360.
+    // 0 to 360; HomeView says how it relates to the world.
     float yaw() const;
     float CurScale() const;
     // About the ball on the screen: the angle from up, positive to the left, and the squared distance in pixels.
@@ -72,7 +72,6 @@ private:
     Routine ReturnToTarget(float time);
 
     Handle<Camera> camera;
-    Vec3 startRotation;
     std::optional<int> turningFinger;
     float preRotationAngle = 0;
     bool isScaling = false;

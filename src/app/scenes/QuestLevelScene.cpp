@@ -1,0 +1,13 @@
+#include "app/scenes/QuestLevelScene.h"
+
+#include "app/templates/play/BallTemplate.h"
+#include "app/templates/play/LevelWorld.h"
+
+namespace Golf::App {
+
+void BuildQuestLevelScene() {
+    AddLevelWorld(false);
+    AddPlayerBall(GameObject::Create("[Ball]"));
+}
+
+}  // namespace Golf::App

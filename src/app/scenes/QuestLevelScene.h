@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Golf::App {
+
+void BuildQuestLevelScene();
+
+}  // namespace Golf::App

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/scene/GameObject.h"
+#include "foundation/Namespaces.h"
+
+namespace Golf::App {
+
+// The hand that shows the first level's two gestures. It belongs on a canvas whose middle is the ball.
+void BuildTutorialStart(GameObject& object);
+
+}  // namespace Golf::App

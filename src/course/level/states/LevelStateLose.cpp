@@ -1,0 +1,33 @@
+#include "course/level/states/LevelStateLose.h"
+
+#include "course/camera/CameraController.h"
+#include "course/items/pickups/Gift.h"
+#include "course/level/LevelController.h"
+
+namespace Golf::World {
+namespace {
+
+constexpr float GIFT_POLL_PERIOD = 0.2f;
+constexpr float ZOOM_TIME = 0.5f;
+
+}  // namespace
+
+void LevelStateLose::OnEnter(LevelStateBase* /*previous*/) {
+    level.StartCoroutine(CloseIn());
+}
+
+Routine LevelStateLose::CloseIn() {
+    while (Gift::IsOpening()) co_await Seconds(GIFT_POLL_PERIOD);
+    level.cameraController().ScaleTo(level.cameraController().MinScale, ZOOM_TIME);
+    co_await Seconds(ZOOM_TIME);
+    // The last shot may still have trickled into the hole.
+    if (level.currentState() != this) co_return;
+    isReady = true;
+    level.BeforeLose();
+}
+
+void LevelStateLose::OnExit(LevelStateBase& /*next*/) {
+    level.cameraController().ResetScale();
+}
+
+}  // namespace Golf::World

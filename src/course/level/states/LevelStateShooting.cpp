@@ -1,0 +1,39 @@
+#include "course/level/states/LevelStateShooting.h"
+
+#include "course/ball/Ball.h"
+#include "course/camera/CameraController.h"
+#include "course/level/LevelController.h"
+#include "course/versus/IBattle.h"
+#include "engine/core/Time.h"
+#include "foundation/events/EventsController.h"
+
+namespace Golf::World {
+
+void LevelStateShooting::OnEnter(LevelStateBase* /*previous*/) {
+    isReady = true;
+    shotTime = 0;
+    Ball& ball = level.ball();
+    ball.ballPutToSleep().ResetTimer();
+    if (level.battle()) level.battle()->SendShootMessage(ball.shotOrigin(), ball.PreviousForce());
+    EventsController::Broadcast(EventsType::OnStartShooting);
+}
+
+void LevelStateShooting::OnUpdate() {
+    Ball& ball = level.ball();
+    // A broken ball is already on its way back.
+    if (!ball.IsDestroyed) shotTime += Time::deltaTime();
+    if (shotTime > LONGEST_SHOT) {
+        level.SetState(LevelState::OutOfBounds);
+    } else {
+        ball.CheckToStop();
+    }
+}
+
+void LevelStateShooting::OnExit(LevelStateBase& /*next*/) {
+    level.cameraController().ResetScale();
+    level.UseOneHit();
+    EventsController::Broadcast(EventsType::DeactivateMagnet);
+    EventsController::Broadcast(EventsType::DeactivateShield);
+}
+
+}  // namespace Golf::World
