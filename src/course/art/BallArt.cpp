@@ -15,8 +15,9 @@ using Outlines::Circle;
 constexpr float BALL_RADIUS = 0.06f;
 constexpr float INK_EDGE = 0.006f;
 
-constexpr Color ARROW_TAIL = 0xFFF06A_rgb;
-constexpr Color ARROW_TIP = 0xFF7A2B_rgb;
+// These deepen the power's colour towards the tip.
+constexpr Color ARROW_NECK = 0xFFD870_rgb;
+constexpr Color ARROW_TIP = 0xFF9070_rgb;
 constexpr float ARROW_EDGE = 0.018f;
 constexpr float ARROW_FACE_HEIGHT = 0.004f;
 constexpr float SHAFT_END_HALF_WIDTH = 0.068f;
@@ -28,6 +29,16 @@ constexpr int CUP_SIDES = 32;
 constexpr float POLE_HEIGHT = 0.72f;
 constexpr int RIPPLE_POSES = 48;
 constexpr float RIPPLE_PERIOD = 1.3f;
+
+void Shaft(MeshBuilder& builder, float edge, float y, Color end) {
+    const float near = 0.03f + edge, far = SHAFT_END_HALF_WIDTH + edge;
+    const auto selfLit = builder.With(Finish::SelfLit);
+    builder.Strip({{-far, y, 1}, {far, y, 1}}, {{-near, y, -2 * edge}, {near, y, -2 * edge}}, end, WHITE);
+}
+
+Outline HeadOutline() {
+    return {{0, 0.23f}, {0.15f, -0.02f}, {SHAFT_END_HALF_WIDTH, 0}, {-SHAFT_END_HALF_WIDTH, 0}, {-0.15f, -0.02f}};
+}
 
 void Pole(MeshBuilder& builder, Color stripe) {
     constexpr float RADIUS = 0.011f;
@@ -77,24 +88,25 @@ MeshPtr ShieldBubble() {
 }
 
 MeshPtr ArrowShaft() {
-    return Mesh::Lazy([](MeshBuilder& builder) {
-        const auto selfLit = builder.With(Finish::SelfLit);
-        const auto strip = [&](float edge, float y, Color tail, Color end) {
-            const float near = 0.03f + edge, far = SHAFT_END_HALF_WIDTH + edge;
-            builder.Strip({{-far, y, 1}, {far, y, 1}}, {{-near, y, -2 * edge}, {near, y, -2 * edge}}, end, tail);
-        };
-        strip(ARROW_EDGE, 0, WHITE, WHITE);
-        strip(0, ARROW_FACE_HEIGHT, ARROW_TAIL, COIN_GOLD);
-    });
+    return Mesh::Lazy([](MeshBuilder& builder) { Shaft(builder, 0, ARROW_FACE_HEIGHT, ARROW_NECK); });
+}
+
+MeshPtr ArrowShaftEdge() {
+    return Mesh::Lazy([](MeshBuilder& builder) { Shaft(builder, ARROW_EDGE, 0, WHITE); });
 }
 
 MeshPtr ArrowHead() {
     return Mesh::Lazy([](MeshBuilder& builder) {
-        const Outline head{
-            {0, 0.23f}, {0.15f, -0.02f}, {SHAFT_END_HALF_WIDTH, 0}, {-SHAFT_END_HALF_WIDTH, 0}, {-0.15f, -0.02f}};
         const auto selfLit = builder.With(Finish::SelfLit);
-        builder.Flat(Outlines::Offset(Outlines::CounterClockwise(head), ARROW_EDGE), 0, WHITE);
-        builder.Face(AtHeight(head, ARROW_FACE_HEIGHT), {ARROW_TIP, COIN_GOLD, COIN_GOLD, COIN_GOLD, COIN_GOLD});
+        builder.Face(AtHeight(HeadOutline(), ARROW_FACE_HEIGHT),
+                     {ARROW_TIP, ARROW_NECK, ARROW_NECK, ARROW_NECK, ARROW_NECK});
+    });
+}
+
+MeshPtr ArrowHeadEdge() {
+    return Mesh::Lazy([](MeshBuilder& builder) {
+        const auto selfLit = builder.With(Finish::SelfLit);
+        builder.Flat(Outlines::Offset(Outlines::CounterClockwise(HeadOutline()), ARROW_EDGE), 0, WHITE);
     });
 }
 
@@ -107,15 +119,20 @@ MeshPtr CupRim() {
     });
 }
 
-MeshPtr CupWell() {
+MeshPtr CupWall() {
     return Mesh::Lazy([](MeshBuilder& builder) {
-        constexpr Color LINING = 0x2B3170_rgb;
-        constexpr Color BOTTOM = 0x14152F_rgb;
+        constexpr Color GLOOM = 0x4A4A80_rgb;
         const Outline wall = Circle(CUP_RADIUS - 0.004f, CUP_SIDES);
         const auto selfLit = builder.With(Finish::SelfLit);
-        builder.Band(AtHeight(wall, -0.05f), AtHeight(wall, 0.004f), LINING);
-        builder.Band(AtHeight(wall, -CUP_DEPTH), AtHeight(wall, -0.05f), BOTTOM);
-        builder.Flat(wall, -CUP_DEPTH + 0.002f, BOTTOM);
+        builder.Band(AtHeight(wall, -0.05f), AtHeight(wall, 0.004f), WHITE);
+        builder.Band(AtHeight(wall, -CUP_DEPTH), AtHeight(wall, -0.05f), GLOOM);
+    });
+}
+
+MeshPtr CupBottom() {
+    return Mesh::Lazy([](MeshBuilder& builder) {
+        const auto selfLit = builder.With(Finish::SelfLit);
+        builder.Flat(Circle(CUP_RADIUS, CUP_SIDES), -CUP_DEPTH + 0.002f, WHITE);
     });
 }
 

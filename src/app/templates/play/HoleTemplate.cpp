@@ -69,7 +69,8 @@ void AddFlag(GameObject& hole) {
 void BuildFinishHole(GameObject& hole) {
     hole.AddComponent<FinishHole>();
     AddMesh(hole, "Rim", Art::CupRim()).castsShadow = false;
-    AddMesh(hole, FinishHole::WALL_NAME, Art::CupWell()).castsShadow = false;
+    AddMesh(hole, FinishHole::WALL_NAME, Art::CupWall()).castsShadow = false;
+    AddMesh(hole, FinishHole::BOTTOM_NAME, Art::CupBottom()).castsShadow = false;
     AddSolids(hole);
     AddZone(hole, "Opening", FinishHole::RADIUS, CAPTURE_HEIGHT).AddComponent<ChangeLayerOnTrigger>();
     AddZone(hole, "InHole", FinishHole::RADIUS, -HOLED_DEPTH).AddComponent<BallInHole>();

@@ -1,6 +1,5 @@
 #include "app/templates/play/ShootPointerTemplate.h"
 
-#include "app/templates/kit/Theme.h"
 #include "course/art/BallArt.h"
 #include "course/ball/ShootPointer.h"
 #include "engine/motion/Animator.h"
@@ -15,7 +14,7 @@ using namespace World;
 namespace {
 
 // Drawn in this order, over the course: a wall must not hide the aim.
-enum Queue { GUIDE = Material::OVERLAY_QUEUE, ARROW, PILL_RIM, PILL, NUMBER };
+enum Queue { GUIDE = Material::OVERLAY_QUEUE, ARROW_EDGE, ARROW, PILL_RIM, PILL, NUMBER };
 
 constexpr int DOT_COUNT = 14;
 constexpr Vec2 PILL_SIZE{0.36f, 0.23f};
@@ -32,18 +31,20 @@ void AddArrow(ShootPointer& pointer) {
     pointer.poiterParent = arrow;
     pointer.renderer = InQueue(AddMesh(arrow, "Body", Art::ArrowShaft()), ARROW);
     pointer.rendererHead = InQueue(AddMesh(arrow, "Head", Art::ArrowHead()), ARROW);
+    InQueue(AddMesh(pointer.renderer->gameObject(), "Edge", Art::ArrowShaftEdge()), ARROW_EDGE);
+    InQueue(AddMesh(pointer.rendererHead->gameObject(), "Edge", Art::ArrowHeadEdge()), ARROW_EDGE);
     pointer.minScale = {0.6f, 0.08f};
     pointer.maxScale = {1.15f, 0.75f};
     pointer.offsetMin = 0.13f;
     pointer.offsetMax = 0.2f;
-    pointer.powerColor = {Color::Hex(0xFFF06A), Color::Hex(0xFFC21F), Color::Hex(0xFF7A2B)};
+    pointer.powerColor = {Color::Hex(0xFFF06A), Color::Hex(0xFFD83F), Color::Hex(0xFF8A3B)};
 }
 
 void AddPill(ShootPointer& pointer) {
     GameObject& pill = pointer.gameObject().AddChild("Power");
     pointer.rendererTextBack =
-        InQueue(AddSprite(pill, "Rim", Art::PILL_SPRITE, PILL_SIZE + 2 * PILL_RIM_WIDTH), PILL_RIM);
-    InQueue(AddSprite(pill, "Plate", Art::PILL_SPRITE, PILL_SIZE), PILL).material.color = Theme::INK;
+        InQueue(AddSprite(pill, "Rim", Art::PILL_RIM_SPRITE, PILL_SIZE + 2 * PILL_RIM_WIDTH), PILL_RIM);
+    InQueue(AddSprite(pill, "Plate", Art::PILL_SPRITE, PILL_SIZE), PILL);
     auto& number = InQueue(pill.AddComponent<TextMesh>(), NUMBER);
     number.material.color = Color::Hex(0xFFE05A);
     pointer.textShootPower = number;
