@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 SOURCES = $(shell find src tools tests bench -name '*.h' -o -name '*.cpp')
 CTEST = ctest -j $(JOBS) --output-on-failure --no-tests=error
 
-.PHONY: run build test bench sanitize format check-format configure packages clean
+.PHONY: run build test bench sanitize sounds format check-format configure packages clean
 
 run: configure
 	cmake --build build -j $(JOBS) --target minigolf
@@ -23,6 +23,10 @@ sanitize: packages
 	cmake --preset sanitize
 	cmake --build build-sanitize -j $(JOBS)
 	$(CTEST) --test-dir build-sanitize
+
+sounds:
+	@scripts/install-packages.sh packages.txt sounds
+	tools/sounds/build.py
 
 format: packages
 	@clang-format -i $(SOURCES)

@@ -1,10 +1,10 @@
 #!/bin/sh
-# Installs those packages of a list that are missing.
+# install-packages.sh LIST [GOAL]: installs those of the list's packages that are missing, with the goal's own.
 set -eu
 command -v dpkg-query >/dev/null || { echo "Not Debian: install the equivalents of $1 yourself." >&2; exit 0; }
 
 missing=
-for package in $(sed 's/#.*//' "$1"); do
+for package in $(awk -v goal="${2:-}" '/^[a-z]/ && (NF == 1 || $2 == goal) { print $1 }' "$1"); do
     [ "$(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null)" = installed ] || missing="$missing $package"
 done
 [ -n "$missing" ] || exit 0
