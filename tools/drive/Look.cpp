@@ -1,0 +1,56 @@
+#include "drive/Look.h"
+
+#include <algorithm>
+
+#include "engine/core/TypeName.h"
+#include "engine/scene/Scenes.h"
+#include "engine/storage/JsonRecord.h"
+#include "engine/ui/UiInspector.h"
+#include "foundation/flow/GameFlow.h"
+#include "foundation/progress/ProgressManager.h"
+#include "ui/windows/WindowPopUp.h"
+#include "ui/windows/WindowsManager.h"
+
+namespace Drive {
+namespace {
+
+using namespace Golf;
+
+std::vector<std::string> OpenWindows() {
+    std::vector<std::string> names;
+    if (!UI::WindowsManager::isExist()) return names;
+    for (const UI::WindowPopUp* window : UI::WindowsManager::instance().windowsOpened) {
+        if (window) names.push_back(ShortTypeName(typeid(*window)));
+    }
+    return names;
+}
+
+Json Controls() {
+    Json controls = Json::Array();
+    for (const auto& [id, centre] : UiInspector::Controls()) {
+        controls.Append(Json::Object{{"id", id}, {"x", std::lround(centre.x)}, {"y", std::lround(centre.y)}});
+    }
+    return controls;
+}
+
+}  // namespace
+
+void Look(Driver& driver, const Json&, Json& answer) {
+    answer.Set("scene", Scenes::activeIndex());
+    answer.Set("loading", Core::GameFlow::IsLoading());
+    answer.Set("screen", nullptr);
+    answer.Set("windows", ToJson(OpenWindows()));
+    answer.Set("controls", Controls());
+    answer.Set("texts", ToJson(UiInspector::Texts()));
+    answer.Set("sounds", ToJson(driver.TakeSounds()));
+    answer.Set("level", nullptr);
+    answer.Set("battle", nullptr);
+    answer.Set("record", Json::Parse(ProgressManager::playerData().ToJson()));
+}
+
+bool IsWindowOpen(std::string_view className) {
+    const std::vector<std::string> open = OpenWindows();
+    return std::find(open.begin(), open.end(), className) != open.end();
+}
+
+}  // namespace Drive
