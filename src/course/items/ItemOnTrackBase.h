@@ -50,6 +50,8 @@ public:
 
 protected:
     void Reassemble();
+    // Tells in the log where the item stands.
+    std::string ParentName() const;
 
     // The other items of type T on the course that share this one's link; an empty link is a link like any other.
     template <class T>

@@ -9,9 +9,8 @@ namespace Golf::World {
 // A power-up's definition, joined to the player's count of it in the record.
 class PowerUp {
 public:
-    PowerUp(PowerUpData data, int index) : index(index), data(std::move(data)) {}
+    explicit PowerUp(PowerUpData data) : data(std::move(data)) {}
 
-    int index;  // in the record's list
     PowerUpData data;
 
     PowerUpID ID() const { return data.id; }
@@ -26,6 +25,9 @@ public:
     int Count() const;
     // Saves the count, never below 0, and returns what was stored.
     int SetCount(int count);
+
+private:
+    PowerUpSave* save() const;
 };
 
 }  // namespace Golf::World

@@ -14,11 +14,11 @@ public:
 
     virtual void Pose(double seconds) = 0;
 
-    void Awake() override;
     void Start() override;
 
 protected:
     Vec3 restPosition;  // local
+    Quat restRotation;
     Handle<PropClock> clock;
 };
 

@@ -17,13 +17,15 @@ class PickUpKey;
 // A wall across the track, sealed by crystals. Each of its keys breaks one, and the last one opens it.
 class DoorObstacle final : public ObstacleBase {
 public:
-    static constexpr const char* DESTROY_TRIGGER = "Destroy";
+    static constexpr const char* DESTROY_TRIGGER = "Destroy";  // of a crystal
+    static constexpr const char* OPEN_TRIGGER = "Open";  // of the leaf
 
     DoorObstacle() : ObstacleBase(ObstacleType::Door) {}
 
     std::vector<Handle<Animator>> DoorCrystals;  // in breaking order
     std::vector<Handle<PickUpKey>> Keys;
-    Handle<GameObject> wall;
+    Handle<GameObject> wall;  // what stops the ball
+    Handle<Animator> leaf;  // what the player sees of it
     Handle<ParticleSystem> effectWall;
     Handle<ParticleSystem> effectTouch;
     Handle<ParticleSystem> effectDestroy;
@@ -43,7 +45,7 @@ public:
 
 private:
     void OnStateChange(LevelStateBase& state);
-    void ShowCrystals(bool visible);
+    void SetSealVisible(bool visible);
     Routine BreakCrystal();
     void Open();
 };
