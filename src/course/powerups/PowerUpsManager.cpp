@@ -67,7 +67,7 @@ bool PowerUpsManager::UsePowerUp(PowerUpID id) {
     if (!powerUp || powerUp->Count() < 1) return false;
     StartCoroutine(UsePowerUpDelay(id));
     AddPowerUp(id, -1);
-    EventsController::Broadcast(EventsType::OnPowerUpUsed, id);
+    EventsController::Broadcast(EventsType::OnPowerUpUsed, static_cast<int>(id));
     return true;
 }
 
