@@ -21,8 +21,8 @@ void PowerUpsTutorial::OnDisable() {
 void PowerUpsTutorial::ShowTutorial() {
     canvas->SetEnabled(true);
     if (const std::optional<Vec3> button = LevelController::instance().ui().LiftPowerUpButton(poweUpID)) {
-        info->text = fmt::format("{} {}:", Localization::Text("label_use"), Localization::Text("power_up"));
-        text->text = fmt::format("\"{}\"", PowerUpsManager::instance().Find(poweUpID)->Name());
+        info->SetText(fmt::format("{} {}:", Localization::Text("label_use"), Localization::Text("power_up")));
+        text->SetText(fmt::format("\"{}\"", PowerUpsManager::instance().Find(poweUpID)->Name()));
         image->transform().SetPosition(*button);
     }
     StartCoroutine(CloseTutorial());

@@ -4,6 +4,9 @@
 // each kind reads is told beside its builder.
 namespace Golf::App {
 
+// All of the groups below.
+void RegisterItemTemplates();
+
 void RegisterPickUpTemplates();
 void RegisterObstacleTemplates();
 void RegisterDoorTemplates();
