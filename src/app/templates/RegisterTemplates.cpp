@@ -1,7 +1,13 @@
 #include "app/templates/RegisterTemplates.h"
 
+#include "app/templates/items/BallPowerUpTemplates.h"
+#include "app/templates/items/ItemTemplates.h"
+
 namespace Golf::App {
 
-void RegisterTemplates() {}
+void RegisterTemplates() {
+    RegisterItemTemplates();
+    RegisterPowerUpsManager();
+}
 
 }  // namespace Golf::App

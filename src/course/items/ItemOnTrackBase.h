@@ -57,7 +57,8 @@ protected:
     template <class T>
     std::vector<T*> FindLinked() const {
         std::vector<T*> linked = gameObject().root().template GetComponentsInChildren<T>(true);
-        std::erase_if(linked, [&](const ItemOnTrackBase* item) { return item == this || item->data.link != data.link; });
+        std::erase_if(linked,
+                      [&](const ItemOnTrackBase* item) { return item == this || item->data.link != data.link; });
         return linked;
     }
 

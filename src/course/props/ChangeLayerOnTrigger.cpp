@@ -34,7 +34,8 @@ void ChangeLayerOnTrigger::OnTriggerStay(Collider& other) {
     const float sqrSpeed = SqrLength(ball->velocity());
     if (sqrSpeed <= SLOWEST_SQR || sqrSpeed >= FASTEST_SQR) return;
     ball->SetVelocity(ball->velocity() * BRAKE);
-    ball->AddForce((Normalized(transform().position() - ball->position()) + Axis::DOWN) * PULL, ForceMode::Acceleration);
+    ball->AddForce((Normalized(transform().position() - ball->position()) + Axis::DOWN) * PULL,
+                   ForceMode::Acceleration);
 }
 
 }  // namespace Golf::World

@@ -24,7 +24,8 @@ void MovePlatform::Pose(double seconds) {
 }
 
 void SmoothMovePlatform::Pose(double seconds) {
-    const float offset = static_cast<float>(std::sin((seconds + headStart) * speed)) * (moveLeft ? distance : -distance);
+    const float offset =
+        static_cast<float>(std::sin((seconds + headStart) * speed)) * (moveLeft ? distance : -distance);
     transform().SetLocalPosition(restPosition + (moveX ? Axis::RIGHT : Axis::FORWARD) * offset);
 }
 

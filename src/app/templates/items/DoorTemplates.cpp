@@ -25,7 +25,8 @@ constexpr float USUAL_WIDTH = 1.4f;
 // The first two stand on the posts, and any more float in a row between them.
 Vec3 CrystalPlace(int index, int count, float width) {
     if (index < 2) return {(index == 0 ? width : -width) / 2, Art::DOOR_POST_HEIGHT, 0};
-    return {(static_cast<float>(index - 2) - static_cast<float>(count - 3) / 2) * CRYSTAL_SPACING, Art::DOOR_POST_HEIGHT, 0};
+    return {(static_cast<float>(index - 2) - static_cast<float>(count - 3) / 2) * CRYSTAL_SPACING,
+            Art::DOOR_POST_HEIGHT, 0};
 }
 
 // A lit crystal bursts, and leaves the dull one that it hid.
@@ -35,10 +36,10 @@ Animator& AddCrystal(GameObject& body, Vec3 place) {
     GameObject& lit = AddMesh(crystal, "Lit", Art::DoorCrystal(true)).gameObject();
     GameObject& dull = AddMesh(crystal, "Dull", Art::DoorCrystal(false)).gameObject();
     dull.transform().SetLocalScale(0);
-    return crystal.AddComponent<Animator>().OnTrigger(
-        DoorObstacle::DESTROY_TRIGGER, Clip()
-                                           .Scale(lit, {{0, 1}, {0.08f, 1.35f}, {0.2f, 0, Ease::InQuad}})
-                                           .Scale(dull, {{0.15f, 0}, {0.5f, 0.7f, Ease::OutBack}}));
+    return crystal.AddComponent<Animator>().OnTrigger(DoorObstacle::DESTROY_TRIGGER,
+                                                      Clip()
+                                                          .Scale(lit, {{0, 1}, {0.08f, 1.35f}, {0.2f, 0, Ease::InQuad}})
+                                                          .Scale(dull, {{0.15f, 0}, {0.5f, 0.7f, Ease::OutBack}}));
 }
 
 // `link`: that of its keys; `size.x`: from post to post, or else from wall to wall of its part.

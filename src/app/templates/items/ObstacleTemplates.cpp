@@ -94,7 +94,8 @@ void AssembleJump(const ObstacleBase& item, GameObject& body) {
     const Vec2 size = SizeOf(item, Vec2(0.4f));
     GameObject& board = AddMesh(body, "Look", Art::JumpPad(size)).gameObject();
     board.transform().SetLocalEulerAngles(ABOUT_FACE);
-    const Clip::Keys<Vec3> spring{{0, Vec3(0)}, {0.07f, {0, 0.09f, 0}, Ease::OutQuad}, {0.45f, Vec3(0), Ease::OutBounce}};
+    const Clip::Keys<Vec3> spring{
+        {0, Vec3(0)}, {0.07f, {0, 0.09f, 0}, Ease::OutQuad}, {0.45f, Vec3(0), Ease::OutBounce}};
 
     auto& trigger = AddTrigger<BoxCollider>(body, "", Vec3(size.x, 2 * PLATE_HEIGHT, size.y));
     trigger.gameObject().AddComponent<JumpPlatform>().animator =

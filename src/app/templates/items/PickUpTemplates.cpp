@@ -108,14 +108,14 @@ void BuildGift(GameObject& object) {
     GameObject& body = AddMesh(box, "Body", Art::GiftBody()).gameObject();
     gift.obj = box;
     gift.Lid = AddMesh(body, "Lid", Art::GiftLid(), Axis::UP * GIFT_HEIGHT).gameObject();
-    const Clip::Keys<Vec3> nudge{{1.6f, Vec3(1)},
-                                 {1.72f, {1.1f, 0.86f, 1.1f}, Ease::OutQuad},
-                                 {2.5f, Vec3(1), Ease::OutElastic}};
+    const Clip::Keys<Vec3> nudge{
+        {1.6f, Vec3(1)}, {1.72f, {1.1f, 0.86f, 1.1f}, Ease::OutQuad}, {2.5f, Vec3(1), Ease::OutElastic}};
     body.AddComponent<Animator>().Default(Clip().Stretch(body, nudge).Looping());
     AddGlow(object, GOLD_GLOW);
 
     const Vec3 mouth = Axis::UP * GIFT_HEIGHT;
-    SpriteRenderer& light = AddSprite(box, "Light", Art::GLOW_SPRITE, Vec2(0.7f), SpriteRenderer::Facing::Camera, mouth);
+    SpriteRenderer& light =
+        AddSprite(box, "Light", Art::GLOW_SPRITE, Vec2(0.7f), SpriteRenderer::Facing::Camera, mouth);
     light.material.color = GOLD_GLOW;
     light.gameObject().SetActive(false);
     gift.light = light.gameObject();

@@ -18,14 +18,14 @@ class PickUpKey;
 class DoorObstacle final : public ObstacleBase {
 public:
     static constexpr const char* DESTROY_TRIGGER = "Destroy";  // of a crystal
-    static constexpr const char* OPEN_TRIGGER = "Open";  // of the leaf
+    static constexpr const char* OPEN_TRIGGER = "Open";        // of the leaf
 
     DoorObstacle() : ObstacleBase(ObstacleType::Door) {}
 
     std::vector<Handle<Animator>> DoorCrystals;  // in breaking order
     std::vector<Handle<PickUpKey>> Keys;
     Handle<GameObject> wall;  // what stops the ball
-    Handle<Animator> leaf;  // what the player sees of it
+    Handle<Animator> leaf;    // what the player sees of it
     Handle<ParticleSystem> effectWall;
     Handle<ParticleSystem> effectTouch;
     Handle<ParticleSystem> effectDestroy;

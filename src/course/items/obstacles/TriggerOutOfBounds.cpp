@@ -22,7 +22,8 @@ void TriggerOutOfBounds::OnTriggerEnter(Collider& other) {
     if (ball.tag == TagsConstantList::ball) {
         level.SetState(LevelState::OutOfBounds);
     } else if (ball.tag == TagsConstantList::ballMultiPlayer && level.battle()) {
-        if (IBattlePlayer* opponent = level.battle()->opponentPlayer()) opponent->BallToLastPosition(Ball::REVIVE_DELAY);
+        if (IBattlePlayer* opponent = level.battle()->opponentPlayer())
+            opponent->BallToLastPosition(Ball::REVIVE_DELAY);
         SoundsAndMusicHolder::instance().PlaySound(SoundIds::outOfBounds);
     }
 }

@@ -17,7 +17,8 @@ void PickUpHits::PickUp(const std::string& tag) {
     UseUp();
     if (tag != TagsConstantList::ball) return;
     LevelController& level = LevelController::instance();
-    level.hud().messageLine().ShowAnimated(fmt::format("+{} {}!", HitsNumber, Localization::Text("shop_hits")), MESSAGE_TIME);
+    level.hud().messageLine().ShowAnimated(fmt::format("+{} {}!", HitsNumber, Localization::Text("shop_hits")),
+                                           MESSAGE_TIME);
     level.AddHits(HitsNumber);
     SoundsAndMusicHolder::instance().PlaySound(SoundIds::pickUpCoins);
 }
