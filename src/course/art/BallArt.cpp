@@ -69,6 +69,7 @@ void Pennant(MeshBuilder& builder, Color color, float phase) {
 
 MeshPtr Ball(Color color) {
     return Mesh::Lazy([=](MeshBuilder& builder) {
+        const auto bright = builder.With(Finish::Luminous);
         builder.Sphere({}, BALL_RADIUS, color, 20);
         // Inside out, so that only its rim shows, behind the ball.
         const auto selfLit = builder.With(Finish::SelfLit);

@@ -218,7 +218,7 @@ MeshPtr SlidingBlock(Vec3 size) {
 
 MeshPtr MovingPlatform(Vec3 size) {
     return Mesh::Lazy([=](MeshBuilder& builder) {
-        builder.Loft(Outlines::RoundedRectangle({size.x, size.z}, 0.05f), {{-0.05f, 0, 0x8F83F0_rgb},
+        builder.Loft(Outlines::RoundedRectangle({size.x, size.z}, 0.08f), {{-0.05f, 0, 0x8F83F0_rgb},
                                                                            {-0.012f, 0, WHITE},
                                                                            {0, -0.012f, WHITE},
                                                                            {0, -size.y / 2, WHITE},

@@ -114,6 +114,7 @@ GameObject& AddHovering(GameObject& parent, MeshPtr mesh) {
 
 MeshPtr GiftBody() {
     return Mesh::Lazy([](MeshBuilder& builder) {
+        const auto bright = builder.With(Finish::Luminous);
         builder.Box({}, {0.19f, 0.15f, 0.19f}, 0xFF4F7B_rgb, 0, 0xFFF3B0_rgb);
         Ribbons(builder, 0.19f, 0.145f);
     });
@@ -121,6 +122,7 @@ MeshPtr GiftBody() {
 
 MeshPtr GiftLid() {
     return Mesh::Lazy([](MeshBuilder& builder) {
+        const auto bright = builder.With(Finish::Luminous);
         builder.Box({}, {0.22f, 0.055f, 0.22f}, 0xFF7396_rgb, 0.008f);
         Ribbons(builder, 0.22f, 0.055f);
         for (const float lean : {-58.0f, 58.0f}) {

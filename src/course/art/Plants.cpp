@@ -106,6 +106,7 @@ void Mushroom(MeshBuilder& builder) {
 
 void Tuft(MeshBuilder& builder) {
     constexpr Color GREEN = 0x5CB53E_rgb;
+    const auto bright = builder.With(Finish::Luminous);
     for (const float side : {-1.0f, 0.0f, 1.0f}) {
         const auto leaning = builder.At({side * 0.02f, 0, 0}, {0, 0, side * -22});
         builder.Lathe({}, {{0, 0.08f, GREEN}, {0.016f, 0, GREEN}}, 3);

@@ -8,6 +8,7 @@
 #include "course/art/Plants.h"
 #include "course/art/Shapes.h"
 #include "course/art/WorldPalette.h"
+#include "course/camera/HomeView.h"
 #include "engine/core/Random.h"
 
 namespace Golf::Art {
@@ -67,7 +68,7 @@ const Layouts SNOW{{
     {{Snowman, {0, 0}, 1.7f, 15}},
     {{Igloo, {0, 0.06f}, 1.15f, 25}},
     {{IceSpires, {0, 0.02f}, 1.2f}},
-    {{SnowyPine, {0, 0.02f}, 1.2f}, {Fence, {0, -0.27f}, 0.9f}},
+    {{SnowyPine, {0, 0.02f}, 1.2f}, {IceSpires, {0.22f, -0.18f}, 0.4f}},
     {{Lighthouse, {-0.05f, 0.05f}, 1, 15}, {SnowyPine, {0.23f, -0.05f}, 0.55f}},
     {{SnowyPine, {0.05f, 0.17f}, 1}, {SnowyPine, {-0.21f, 0}, 0.7f}, {Campfire, {0.1f, -0.18f}}},
 }};
@@ -102,7 +103,7 @@ void Litter(MeshBuilder& builder, TrackSkinType skin, uint32_t seed) {
 }
 
 void Furnish(MeshBuilder& builder, TrackSkinType skin, const Layout& layout, float radius, uint32_t seed) {
-    const auto facing = builder.At({}, {0, HOME_YAW, 0}, radius / LAYOUT_RADIUS);
+    const auto scaled = builder.At({}, {}, radius / LAYOUT_RADIUS);
     for (const Prop& prop : layout) {
         const auto placed = builder.At({prop.place.x, 0, prop.place.y}, {0, prop.yaw, 0}, prop.scale);
         prop.draw(builder);
@@ -114,8 +115,8 @@ void AddTurningSails(GameObject& island, const Prop& windmill, float radius) {
     const float scale = radius / LAYOUT_RADIUS;
     GameObject& tower = island.AddChild("Windmill");
     tower.transform()
-        .SetLocalPosition(Euler(0, HOME_YAW, 0) * Vec3(windmill.place.x, 0, windmill.place.y) * scale)
-        .SetLocalEulerAngles({0, HOME_YAW + windmill.yaw, 0})
+        .SetLocalPosition(Vec3(windmill.place.x, 0, windmill.place.y) * scale)
+        .SetLocalEulerAngles({0, windmill.yaw, 0})
         .SetLocalScale(windmill.scale * scale);
     IdleMotion::Add(tower, "Sails", Mesh::Lazy(WindmillSails), [](MeshRenderer& sails, float time, const View&) {
         sails.transform().SetLocalPosition(WINDMILL_HUB).SetLocalEulerAngles({0, 0, time * SAIL_SPEED});
@@ -126,6 +127,7 @@ void AddTurningSails(GameObject& island, const Prop& windmill, float radius) {
 
 GameObject& AddIsland(GameObject& parent, TrackSkinType skin, int variant, float radius, uint32_t seed) {
     MeshRenderer& island = AddMesh(parent, "Island", nullptr);
+    island.transform().SetLocalEulerAngles({0, World::HomeView::YAW, 0});
     Layout still = LayoutOf(skin, variant);
     for (Prop& prop : still) {
         if (prop.draw != Windmill) continue;

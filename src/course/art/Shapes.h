@@ -6,8 +6,6 @@
 // Shapes that several pieces of art share.
 namespace Golf::Art {
 
-// The yaw from which a course is first seen; things that have a front turn it this way.
-inline constexpr float HOME_YAW = 35;
 // Turns what is drawn flat to stand upright: its +z up, its top towards -z.
 inline constexpr Vec3 STAND_UP{-90, 0, 0};
 

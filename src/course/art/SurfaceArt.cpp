@@ -3,6 +3,7 @@
 #include "course/art/ObstacleArt.h"
 #include "course/art/Paints.h"
 #include "course/art/Shapes.h"
+#include "course/camera/HomeView.h"
 #include "engine/core/Random.h"
 
 namespace Golf::Art {
@@ -54,7 +55,8 @@ void Scatter(MeshBuilder& builder, Vec2 size, float spacing, const std::function
     for (int i = 0; i < count.x * count.y; ++i) {
         const Vec2 cell = Vec2(i % count.x, i / count.x) + Vec2{random.Range(0.25f, 0.75f), random.Range(0.25f, 0.75f)};
         const Vec2 place = (cell / Vec2(count) - 0.5f) * room;
-        const auto placed = builder.At({place.x, 4 * LAYER, place.y}, {0, HOME_YAW, 0}, random.Range(0.8f, 1.1f));
+        const auto placed =
+            builder.At({place.x, 4 * LAYER, place.y}, {0, World::HomeView::YAW, 0}, random.Range(0.8f, 1.1f));
         mark();
     }
 }

@@ -1,5 +1,6 @@
 #include "course/art/WorldPalette.h"
 
+#include "course/camera/HomeView.h"
 #include "engine/core/PerRun.h"
 #include "engine/storage/Assets.h"
 
@@ -14,7 +15,8 @@ struct StoredPalette {
                 pillar, islandTop, islandLip, rockUpper, rockMiddle, rockLower)
 
     WorldPalette Unpacked() const {
-        const Environment environment{skyTop, skyMiddle, skyBottom, haze, shade, clouds, "effects/cloud"};
+        const Environment environment{skyTop, skyMiddle, skyBottom,       haze,
+                                      shade,  clouds,    "effects/cloud", Environment::SunLeftOf(World::HomeView::YAW)};
         const std::array rock{rockUpper, rockMiddle, rockLower};
         return {environment, floor, floorDeep, wall, trim, bodyUpper, bodyLower, pillar, islandTop, islandLip, rock};
     }

@@ -17,11 +17,12 @@ struct Environment {
     Color clouds{1, 1, 1, 0.8f};
     std::string cloudSprite{};  // No clouds without one.
 
-    // Towards the sun: 53 degrees high, at the left of a camera with a yaw of 35 degrees.
-    Vec3 sun{-0.562f, 0.803f, 0.2f};
+    Vec3 sun = SunLeftOf(0);  // the direction towards it
     // The height of the lowest floor. Things melt into the haze from 0.55 below it and are gone 2.5 below it.
     float deckHeight = 0;
 
+    // 53 degrees high, at the left of a view that looks along `yaw`.
+    static Vec3 SunLeftOf(float yaw);
     // What the main camera draws with.
     static Environment& current();
 };

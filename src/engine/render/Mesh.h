@@ -17,9 +17,10 @@ using MeshPtr = std::shared_ptr<const Mesh>;
 // How a face answers the sun.
 enum class Finish : uint8_t {
     Lit,
-    Checker,  // Lit, with the floor's checker laid over it in world space.
-    Decal,    // Lit, but casts no shadow: for paint on a floor.
-    SelfLit,  // Always its exact colour.
+    Checker,   // Lit, with the floor's checker laid over it in world space.
+    Decal,     // Lit, but casts no shadow: for paint on a floor.
+    Luminous,  // Half lit: it keeps its form, and stays bright in any shade.
+    SelfLit,   // Always its exact colour.
 };
 
 // Coloured triangles that never change, shared between renderers. Made by MeshBuilder.

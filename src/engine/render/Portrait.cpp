@@ -13,7 +13,9 @@ constexpr float LONGEST_SIDE = 2048;  // pixels
 class PortraitTexture {
 public:
     PortraitTexture(MeshPtr mesh, const View& view, Environment environment)
-        : mesh(std::move(mesh)), view(view), environment(std::move(environment)) {}
+        : mesh(std::move(mesh)), view(view), environment(std::move(environment)) {
+        this->environment.sun = Environment::SunLeftOf(YawOf(view.forward()));
+    }
 
     const Texture& AtWidth(int pixelWidth) {
         const Vec2 shape = view.pixels / view.pixels.x;

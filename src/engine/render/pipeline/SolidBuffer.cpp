@@ -13,6 +13,11 @@ std::array<int, 3> PatchOf(const MeshInstance* instance) {
     return {-cell.y, cell.z, cell.x};
 }
 
+float OwnLight(Finish finish) {
+    if (finish == Finish::Luminous) return 0.5f;
+    return finish == Finish::SelfLit ? 1 : 0;
+}
+
 }  // namespace
 
 SolidBuffer::SolidBuffer()
@@ -65,7 +70,7 @@ void SolidBuffer::Add(const MeshInstance& instance, const Mesh::Triangles& trian
         const Vec3 normal = Normalized(turn * vertex.normal) / 2.0f + 0.5f;
         const Color color = vertex.color * instance.material.color;
         vertices.push_back({instance.world * Vec4(vertex.position, 1),
-                            Pack({normal.x, normal.y, normal.z, vertex.finish == Finish::SelfLit ? 1.0f : 0.0f}),
+                            Pack({normal.x, normal.y, normal.z, OwnLight(vertex.finish)}),
                             Pack(color.WithAlpha(vertex.finish == Finish::Checker ? 1 : 0))});
     }
     for (const uint32_t index : triangles.indices) indices.push_back(first + index);

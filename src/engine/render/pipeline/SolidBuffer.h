@@ -23,7 +23,7 @@ public:
 private:
     struct Vertex {
         Vec3 position;
-        PackedColor normal;  // mapped from -1..1; the fourth value is 1 for self-lit
+        PackedColor normal;  // mapped from -1..1; the fourth value is how far it is self-lit
         PackedColor color;   // the fourth value is 1 for the checker
     };
 
