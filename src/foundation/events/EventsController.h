@@ -24,7 +24,8 @@ public:
 
     template <class... Payload, class T, class Owner>
     static void AddListener(EventsType eventName, T* object, void (Owner::*method)(Payload...)) {
-        SetupEvent<Listeners<Payload...>>(eventName).Add(object, method);
+        // Naming the overload lets a lower floor listen for a payload whose class it has only declared.
+        SetupEvent<Listeners<Payload...>>(eventName).template Add<T, decltype(method)>(object, method);
     }
     // Listens until the run ends. Name the payload types: AddListener<int>(id, [](int hits) {...}).
     template <class... Payload>

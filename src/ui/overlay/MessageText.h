@@ -1,0 +1,32 @@
+#pragma once
+
+#include "course/hud/IMessageLine.h"
+#include "engine/motion/Animator.h"
+#include "engine/ui/Text.h"
+#include "foundation/Namespaces.h"
+
+namespace Golf::UI {
+
+// The banner on which a level or a battle talks to the player.
+class MessageText final : public Component, public World::IMessageLine {
+public:
+    using IMessageLine::ShowAnimated;
+    void ShowAnimated(const std::string& title, const std::string& subtitle, float hideTime) override;
+    // Points that follow each other closely show as one sum, which runs on until the banner is hidden.
+    void ShowAddPointsAnimated(int points) override;
+    void HideAnimated() override;
+    void Hide() override;
+    bool isShowing() const override { return panel->activeSelf(); }
+
+    int tmpPoints = 0;
+    Handle<Animator> animator;  // "Show" and "Hide"
+    Handle<GameObject> panel;
+    Handle<Text> textTitle;
+    Handle<Text> textSubTitle;  // may be absent
+
+private:
+    Routine Present(float hideTime);
+    Routine PresentPoints(int sum);
+};
+
+}  // namespace Golf::UI

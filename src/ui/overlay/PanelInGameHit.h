@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
+#include "foundation/Namespaces.h"
+
+namespace Golf::UI {
+
+// Dresses the hits card in the colours of the current world.
+class PanelInGameHit final : public Component {
+public:
+    struct Skin {
+        Color back;
+        Color line;
+        Color text;
+    };
+
+    void Start() override;
+
+    Handle<Graphic> panelBack;
+    Handle<Graphic> panelLine;
+    Handle<Text> textLabel;
+    std::vector<Skin> skins;  // by world number less 1; the first world keeps the look it was built with
+
+private:
+    Routine ApplySkin();
+};
+
+}  // namespace Golf::UI
