@@ -1,8 +1,11 @@
 #include "app/templates/level/LevelInterface.h"
 
+#include "app/templates/items/PowerUpTutorialTemplates.h"
 #include "app/templates/level/LevelOverlay.h"
 #include "app/templates/level/LevelWindows.h"
 #include "app/templates/widgets/FlyingCurrency.h"
+#include "course/tutorial/TutorialStart.h"
+#include "foundation/flow/GameFlow.h"
 #include "ui/level/WindowAdditionalHits.h"
 #include "ui/level/WindowGameReply.h"
 #include "ui/level/WindowGift.h"
@@ -11,13 +14,21 @@
 #include "ui/level/WindowPlayLevel.h"
 #include "ui/level/WindowPowerUpInfo.h"
 #include "ui/level/WindowWinGame.h"
+#include "ui/widgets/PanelSide.h"
 
 namespace Golf::App {
 
-UI::UIManager& AddLevelInterface() {
+void AddLevelInterface() {
     const Interface ui = AddInterface("[UI] Level");
     auto& hub = ui.root.Add<UI::UIManager>();
     AddLevelOverlay(ui, hub, AddPauseWindow(ui.windows).Get<UI::WindowPopUp>());
+    const Node topBar = ui.front.Group("[Panel] Top Main Menu").Top(0, 100);
+    hub.panelTopMainMenu = topBar.Add<UI::PanelSide>();
+    AddCurrencyGenerator(ui.front, topBar, topBar);
+
+    hub.tutorialsPrefabs.Add(Core::GameFlow::LEVEL_NUM_TUTORIAL, Resources::Get(TutorialStart::PREFAB_PATH));
+    for (auto& [level, tutorial] : PowerUpTutorials()) hub.tutorialsPrefabs.Add(level, std::move(tutorial));
+
     hub.windowPlayLevel = AddPlayWindow(ui.windows);
     hub.windowGameReply = AddReplyWindow(ui.windows);
     hub.windowWin = AddWinWindow(ui.windows);
@@ -26,7 +37,6 @@ UI::UIManager& AddLevelInterface() {
     hub.windowNoCurrency = AddNoCurrencyWindow(ui.windows);
     hub.windowGift = AddGiftWindow(ui.windows);
     hub.windowPowerUpInfo = AddPowerUpInfoWindow(ui.windows);
-    return hub;
 }
 
 }  // namespace Golf::App

@@ -1,10 +1,8 @@
 #pragma once
 
-#include "ui/overlay/UIManager.h"
-
 namespace Golf::App {
 
-// All of a quest level's interface but the play area. Answers its hub, which takes the level's tutorials.
-UI::UIManager& AddLevelInterface();
+// A quest level's overlay, windows and tutorials, around their UI::UIManager.
+void AddLevelInterface();
 
 }  // namespace Golf::App
