@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "drive/LevelCommands.h"
 #include "drive/Look.h"
 #include "engine/core/Clock.h"
 #include "engine/input/Input.h"
@@ -24,6 +25,7 @@ using Condition = bool (*)(const Json& wanted);
 const std::pair<std::string_view, Condition> CONDITIONS[] = {
     {"control", [](const Json& id) { return UiInspector::FindControl(id.AsString()).has_value(); }},
     {"window", [](const Json& name) { return IsWindowOpen(name.AsString()); }},
+    {"state", IsLevelInState},
     {"scene", [](const Json& index) { return Scenes::activeIndex() == index.AsInt() && !GameFlow::IsLoading(); }},
 };
 
@@ -106,6 +108,7 @@ Command FindCommand(const Json& name) {
         {"pointer", Pointer},            //
         {"record", SetRecord},           //
         {"screenshot", TakeScreenshot},  //
+        {"shoot", Shoot},                //
         {"skip", Skip},                  //
         {"step", Step},                  //
         {"tap", Tap},                    //

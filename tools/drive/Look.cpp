@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "drive/LevelCommands.h"
 #include "engine/core/TypeName.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/JsonRecord.h"
@@ -43,7 +44,7 @@ void Look(Driver& driver, const Json&, Json& answer) {
     answer.Set("controls", Controls());
     answer.Set("texts", ToJson(UiInspector::Texts()));
     answer.Set("sounds", ToJson(driver.TakeSounds()));
-    answer.Set("level", nullptr);
+    answer.Set("level", DescribeLevel());
     answer.Set("battle", nullptr);
     answer.Set("record", Json::Parse(ProgressManager::playerData().ToJson()));
 }

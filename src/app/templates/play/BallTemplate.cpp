@@ -1,5 +1,6 @@
 #include "app/templates/play/BallTemplate.h"
 
+#include "app/templates/items/BallPowerUpTemplates.h"
 #include "app/templates/play/ShootPointerTemplate.h"
 #include "course/art/BallArt.h"
 #include "course/art/Effects.h"
@@ -101,6 +102,7 @@ Ball& AddPlayerBall(GameObject& root) {
     ball.ballGlow = AddHalo<BallGlow>(
         AddSprite(object, "Glow", Art::GLOW_SPRITE, Vec2(GLOW_SIZE), Facing::Up, ON_GROUND), GLOW_ALPHA);
     ball.shootPointer = AddShootPointer(object);
+    AddBallPowerUps(ball);
     return ball;
 }
 

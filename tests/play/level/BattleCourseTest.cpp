@@ -1,0 +1,113 @@
+#include "app/templates/play/LevelWorld.h"
+#include "course/items/pickups/PickUpCoin.h"
+#include "engine/scene/Scenes.h"
+#include "foundation/flow/GameFlow.h"
+#include "play/level/FakeBattle.h"
+#include "play/level/LaneTest.h"
+
+namespace Golf::World {
+namespace {
+
+using testing::ElementsAre;
+using Testing::Lane;
+
+// The course's side of a battle, against a battle and an overlay that only take notes.
+class BattleCourseTest : public Testing::LaneTest {
+protected:
+    static constexpr int SCENE = 9;
+
+    void Load() {
+        TracksContainer::instance().Put("Battle", lane.data);
+        Core::GameFlow::CurrentMode() = Core::GameMode::Battle;
+        Core::GameFlow::CurrentLevel() = NUMBER;
+        Scenes::Register(SCENE, "BattleCourseTest", [this] {
+            App::AddLevelWorld(true);
+            hud = GameObject::Create("Hud").AddComponent<Testing::FakeBattleHud>();
+        });
+        Scenes::Load(SCENE);
+        Step(0.1);
+    }
+
+    void LoadAndStart() {
+        battle.readyTimestamp = battle.NowTimestamp();
+        Load();
+        UntilState("Aiming");
+    }
+
+    const std::vector<std::string>& messages() { return hud->line.shown; }
+
+    Testing::FakeBattle& battle = Wire<IBattle>::Connect<Testing::FakeBattle>();
+    Handle<Testing::FakeBattleHud> hud;
+};
+
+TEST_F(BattleCourseTest, BothStartThirteenSecondsAfterTheLaterOneWasReady) {
+    battle.local.randomId = 9;
+    battle.opponent.randomId = 5;
+    Load();
+    Step(4);
+    battle.readyTimestamp = battle.NowTimestamp();
+    UntilState("Aiming");
+
+    EXPECT_NEAR(battle.NowTimestamp() - battle.readyTimestamp, 13'000, 100);
+    EXPECT_THAT(messages(), ElementsAre("Wait for Opponent", " 3! ", " 2! ", " 1! ", " GO! "));
+    EXPECT_FALSE(battle.opponent.hasLeft);
+    EXPECT_FLOAT_EQ(battle.local.ballPosition.z, -0.15f);
+    EXPECT_FLOAT_EQ(battle.opponent.ballPosition.z, 0.15f);
+}
+
+TEST_F(BattleCourseTest, AnOpponentWhoNeverGetsReadyIsGivenUp) {
+    Load();
+    UntilState("Aiming");
+    EXPECT_TRUE(battle.opponent.hasLeft);
+}
+
+TEST_F(BattleCourseTest, TheSharedDrawPicksTheCoinsAndEachHasAGhost) {
+    lane.AddPickUp("CoinsSpawner", {0, -2}).packs = {{{Vec3(0)}}, {{Vec3(0), Vec3(0.3f, 0, 0)}}};
+    LoadAndStart();
+    std::multiset<std::pair<long, bool>> coins;
+    for (PickUpCoin* coin : FindComponents<PickUpCoin>())
+        coins.emplace(std::lround(coin->transform().position().x * 10), coin->IsGhostCoin);
+    EXPECT_EQ(coins, (std::multiset<std::pair<long, bool>>{{0, false}, {0, true}, {3, false}, {3, true}}));
+}
+
+TEST_F(BattleCourseTest, TheFirstToHoleWaitsAndTheResultFollowsTheSecond) {
+    LoadAndStart();
+    battle.local.timePlayed = 12.34f;
+    ShootAndWait(Lane::AHEAD, Lane::HOLING_POWER);
+    EXPECT_THAT(battle.sentForces, ElementsAre(ball().PreviousForce()));
+    EXPECT_EQ(level().data().hitsUsed, 0);
+    EXPECT_EQ(messages().back(), "<size=60%>FIRST TO HOLE!\n<size=100%>Time: 12.3 secWAITING FOR Pickle...");
+
+    battle.allFinished(0);
+    Step(1.9);
+    EXPECT_FALSE(hud->isResultOpen);
+    Step(0.2);
+    EXPECT_TRUE(hud->isResultOpen);
+    EXPECT_FALSE(hud->line.isUp);
+}
+
+TEST_F(BattleCourseTest, ACutTimeEndsAtTheOpponentsPlusTheAllowance) {
+    LoadAndStart();
+    battle.opponent.isFinished = battle.isTimeDecreased = true;
+    battle.opponent.timePlayed = 30;
+    battle.local.timePlayed = 40.4f;
+    battle.timeLeft = 0;
+    UntilState("InHole");
+    EXPECT_FLOAT_EQ(battle.local.timePlayed, 40);
+    EXPECT_EQ(messages().back(), "TIME IS UP...");
+    EXPECT_EQ(log.Count("battle_level_times_up"), 1);
+}
+
+TEST_F(BattleCourseTest, ABallThatIsLostAsTheTimeEndsDoesNotComeBackIntoPlay) {
+    lane.OpenSide();
+    LoadAndStart();
+    ShootAndWait(-158, 0.4f);
+    ASSERT_EQ(level().state(), LevelState::OutOfBounds);
+    battle.timeLeft = 0;
+    Step(3);
+    EXPECT_EQ(level().state(), LevelState::InHole);
+    EXPECT_EQ(log.Count("battle_level_full_times_up"), 1);
+}
+
+}  // namespace
+}  // namespace Golf::World

@@ -1,0 +1,52 @@
+#include "play/level/Lane.h"
+
+#include "course/track/TrackPartBase.h"
+
+namespace Testing {
+
+using namespace Golf;
+using namespace Golf::World;
+
+namespace {
+
+constexpr float PART_LENGTH = 2;
+constexpr int MIDDLE = 1;
+
+TransformStruct PlacedAt(Vec3 position) {
+    return {position, Vec3(0), Vec3(1), true};
+}
+
+ItemOnTrackData OnMiddlePart(std::string id, Vec2 place) {
+    return {std::move(id), PlacedAt({place.x, TrackPartBase::FLOOR_HEIGHT, place.y + PART_LENGTH})};
+}
+
+}  // namespace
+
+Lane::Lane(int number) {
+    data.num = number;
+    data.skin = TrackSkinType::Grass;
+    for (const char* id : {"Start", "Line", "Finish"}) {
+        data.parts.push_back({.id = id,
+                              .width = WIDTH,
+                              .length = PART_LENGTH,
+                              .height = 0.1f,
+                              .boundHeight = 0.2f,
+                              .transform = PlacedAt(Axis::BACK * (PART_LENGTH * data.parts.size()))});
+    }
+    data.parts.back().obstacles.push_back({"FinishHole", PlacedAt(Axis::UP * TrackPartBase::FLOOR_HEIGHT)});
+}
+
+ItemOnTrackData& Lane::AddPickUp(std::string id, Vec2 place) {
+    data.coinsCount += id == "Coin";
+    return data.parts[MIDDLE].pickUps.emplace_back(OnMiddlePart(std::move(id), place));
+}
+
+ItemOnTrackData& Lane::AddObstacle(std::string id, Vec2 place) {
+    return data.parts[MIDDLE].obstacles.emplace_back(OnMiddlePart(std::move(id), place));
+}
+
+void Lane::OpenSide() {
+    data.parts[MIDDLE].sides.push_back({TrackBoundType::left, SideKind::Open});
+}
+
+}  // namespace Testing

@@ -1,0 +1,109 @@
+#include "course/items/pickups/PickUpGift.h"
+#include "foundation/progress/ProgressManager.h"
+#include "play/level/LaneTest.h"
+
+namespace Golf::World {
+namespace {
+
+using testing::Contains;
+using Testing::Lane;
+
+class LevelFlowTest : public Testing::LaneTest {
+protected:
+    std::vector<std::string> Sounds() { return FromJson<std::vector<std::string>>(Look()["sounds"]); }
+};
+
+TEST_F(LevelFlowTest, AWinPaysForHitsLeftAndAHoleInOneAndTheRecordKeepsTheBest) {
+    struct Case {
+        int taps;
+        int score;
+        const char* comment;
+    };
+    lane.data.startHits = 3;
+    for (const Case& round :
+         {Case{1, 100, "commentInHoleGood"}, Case{0, 500, "commentHoleInOne"}, Case{2, 0, "commentInHoleBad"}}) {
+        Play();
+        for (int tap = 0; tap < round.taps; ++tap) ShootAndWait(Lane::AHEAD, Lane::TAP_POWER);
+        SinkIt();
+        EXPECT_EQ(level().data().score, round.score);
+        EXPECT_THAT(Sounds(), Contains(round.comment));
+    }
+    const LevelSave best = ProgressManager::playerData().GetLevelSave(NUMBER);
+    EXPECT_EQ(best.Score, 500);
+    EXPECT_EQ(best.HitsUsed, 1);
+    EXPECT_EQ(log.Count("SendEvent: level_complete"), 3);
+    EXPECT_EQ(log.Count("SendEvent: level_up"), 1);
+}
+
+TEST_F(LevelFlowTest, WithoutHitsTheBallIsNotArmedUntilThePlayerPlaysOn) {
+    lane.data.startHits = 2;
+    Play();
+    ShootAndWait(Lane::AHEAD, Lane::TAP_POWER);
+    Step(0.2);
+    EXPECT_TRUE(Shows("Last hit"));
+    ShootAndWait(Lane::AHEAD, Lane::TAP_POWER);
+    UntilState("Lose");
+    Drag({270, 480}, {370, 480});
+    UntilWindow("WindowAdditionalHits");
+    EXPECT_EQ(level().data().hitsUsed, 2);
+
+    level().PlayOn(3);
+    UntilState("Aiming");
+    EXPECT_EQ(level().data().hits, 3);
+}
+
+TEST_F(LevelFlowTest, TwoRequestsInOneFrameEnterAPhaseOnceAndNothingReopensAHoledLevel) {
+    Play();
+    level().SetState(LevelState::OutOfBounds);
+    level().SetState(LevelState::OutOfBounds);
+    EXPECT_EQ(level().state(), LevelState::Aiming);
+    Step(0.1);
+    EXPECT_EQ(level().data().outOfBoundsCount, 1);
+
+    level().SetState(LevelState::InHole);
+    level().SetState(LevelState::Aiming);
+    Step(5);
+    EXPECT_EQ(level().state(), LevelState::InHole);
+    EXPECT_EQ(log.Count("SendEvent: level_complete"), 1);
+}
+
+TEST_F(LevelFlowTest, RestartPutsBackTheCoinsTheHitsAndTheBall) {
+    lane.AddPickUp("Coin", {0, -1.2f});
+    Play();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        ShootAndWait(Lane::AHEAD, 0.2f);
+        EXPECT_EQ(level().data().score, 50);
+        EXPECT_EQ(level().data().hits, 4);
+        level().Restart();
+        Step(1);
+    }
+}
+
+TEST_F(LevelFlowTest, AGiftThatWasTakenIsGone) {
+    lane.AddPickUp("Gift", {0.4f, -2});
+    SetRecord(R"({"Gifts":{"TakenOnLevels":" 12,"}})");
+    Play();
+    EXPECT_NE(FindComponent<PickUpGift>(), nullptr);
+
+    level().GiftTaken();
+    level().GiftTaken();
+    EXPECT_EQ(ProgressManager::playerData().Gifts.TakenOnLevels, " 12, 2,");
+    Play();
+    EXPECT_EQ(FindComponent<PickUpGift>(), nullptr);
+}
+
+TEST_F(LevelFlowTest, TheCrowdCommentsOnANearThingAndGroansOnlyOnce) {
+    lane.data.startHits = 9;
+    Play();
+    const Vec3 nearHole(0, ball().position().y, Lane::HOLE_Z + 1.3f);
+    for (const int groans : {1, 0}) {
+        ball().ToPosition(nearHole);
+        ShootAndWait(Lane::AHEAD, Lane::TAP_POWER);
+        EXPECT_THAT(Sounds(), Contains("commentCloseToHole").Times(1));
+        ShootAndWait(0, Lane::TAP_POWER);
+        EXPECT_THAT(Sounds(), Contains("commentOhh").Times(groans));
+    }
+}
+
+}  // namespace
+}  // namespace Golf::World
