@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/render/gpu/Gpu.h"
 #include "engine/render/pipeline/Haze.h"
 
 namespace Engine {
@@ -40,7 +39,7 @@ BlendedPass::BlendedPass()
                               {4, VertexAttribute::Type::Byte, offsetof(Vertex, color)}}),
       atlas([] {}) {}  // The world's few sprites come nowhere near filling it.
 
-void BlendedPass::Draw(DrawList& list, float deckHeight) {
+void BlendedPass::Draw(DrawList& list, float deckHeight, Gpu::Blend blend) {
     std::ranges::stable_sort(list.blendedShapes, {},
                              [](auto& shape) { return std::pair(shape.queue, -shape.distance); });
     indices.clear();
@@ -53,7 +52,7 @@ void BlendedPass::Draw(DrawList& list, float deckHeight) {
     }
     buffer.Upload(list.blendedVertices, indices);
 
-    Gpu::SetBlend(Gpu::Blend::Premultiplied);
+    Gpu::SetBlend(blend);
     Gpu::SetBackFaceCulling(false);
     atlas.texture().Bind();
     shader.Use();

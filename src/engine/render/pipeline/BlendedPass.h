@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/draw2d/Atlas.h"
+#include "engine/render/gpu/Gpu.h"
 #include "engine/render/gpu/Shader.h"
 #include "engine/render/gpu/VertexBuffer.h"
 #include "engine/render/pipeline/DrawList.h"
@@ -13,7 +14,7 @@ public:
     BlendedPass();
 
     // Uses the list up.
-    void Draw(DrawList& list, float deckHeight);
+    void Draw(DrawList& list, float deckHeight, Gpu::Blend blend = Gpu::Blend::Premultiplied);
 
 private:
     void PointIntoAtlas(DrawList& list, const DrawList::BlendedShape& shape);

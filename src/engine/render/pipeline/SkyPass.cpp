@@ -41,15 +41,14 @@ void main() {
     gl_Position = vec4(position, 0.0, 1.0);
 })";
 
-constexpr std::string_view GRADIENT_SHADER = R"(
+constexpr std::string_view FRAGMENT_SHADER = R"(
+uniform sampler2D world;
 in vec4 color;
 out vec4 result;
-void main() { result = color; })";
-
-constexpr std::string_view OVERLAY_SHADER = R"(
-uniform sampler2D world;
-out vec4 result;
-void main() { result = texelFetch(world, ivec2(gl_FragCoord.xy), 0); })";
+void main() {
+    vec4 front = texelFetch(world, ivec2(gl_FragCoord.xy), 0);
+    result = front + color * (1.0 - front.a);
+})";
 
 Color SkyAt(Vec2 place, const Environment& environment) {
     const Color sky =
@@ -62,8 +61,7 @@ Color SkyAt(Vec2 place, const Environment& environment) {
 
 SkyPass::SkyPass(BlendedPass& blended)
     : blended(blended),
-      gradient(VERTEX_SHADER, GRADIENT_SHADER),
-      overlay(VERTEX_SHADER, OVERLAY_SHADER),
+      shader(VERTEX_SHADER, FRAGMENT_SHADER),
       grid(sizeof(Vertex), {{2, VertexAttribute::Type::Float, offsetof(Vertex, position)},
                             {4, VertexAttribute::Type::Byte, offsetof(Vertex, color)}}) {
     constexpr uint32_t ROW = GRID_CELLS + 1;
@@ -78,21 +76,12 @@ void SkyPass::Draw(const Texture& world, const View& view, const Environment& en
     Gpu::SetDepth(Gpu::Depth::Off);
     Gpu::SetBackFaceCulling(false);
     Gpu::SetBlend(Gpu::Blend::Off);
-    FillGrid(environment, view.pixels.x / view.pixels.y);
-    gradient.Use();
-    grid.Draw(0, indices.size());
-
-    DrawClouds(view, environment);
-
-    Gpu::SetBlend(Gpu::Blend::Premultiplied);
-    world.Bind();
-    overlay.Use();
-    grid.Draw(0, indices.size());
-}
-
-void SkyPass::FillGrid(const Environment& environment, float aspect) {
-    for (Vertex& vertex : vertices) vertex.color = Pack(SkyAt(vertex.position * Vec2(aspect, 1), environment));
+    const Vec2 halfSize = view.pixels / view.pixels.y;
+    for (Vertex& vertex : vertices) vertex.color = Pack(SkyAt(vertex.position * halfSize, environment));
     grid.Upload(vertices, indices);
+    world.Bind();
+    shader.Use();
+    grid.Draw(0, indices.size());
 }
 
 void SkyPass::DrawClouds(const View& view, const Environment& environment) {
@@ -109,7 +98,7 @@ void SkyPass::DrawClouds(const View& view, const Environment& environment) {
                               environment.clouds.WithAlpha(environment.clouds.a * cloud.opacity)};
         clouds.AddSprite(environment.cloudSprite, quad, Material::OVERLAY_QUEUE);
     }
-    blended.Draw(clouds, -CLOUD_FIELD.y);
+    blended.Draw(clouds, -CLOUD_FIELD.y, Gpu::Blend::Behind);
 }
 
 }  // namespace Engine

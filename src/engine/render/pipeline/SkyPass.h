@@ -6,11 +6,14 @@
 
 namespace Engine {
 
-// Fills a target with the sky and its clouds, and lays the picture of the world over them.
+// Puts the clouds and the sky behind a finished picture of the world.
 class SkyPass {
 public:
     explicit SkyPass(BlendedPass& blended);
 
+    // Behind whatever the bound target holds.
+    void DrawClouds(const View& view, const Environment& environment);
+    // Fills the target with the picture of the world over the sky.
     void Draw(const Texture& world, const View& view, const Environment& environment, const RenderTarget& target);
 
 private:
@@ -19,12 +22,8 @@ private:
         PackedColor color;
     };
 
-    void FillGrid(const Environment& environment, float aspect);
-    void DrawClouds(const View& view, const Environment& environment);
-
     BlendedPass& blended;
-    Shader gradient;
-    Shader overlay;
+    Shader shader;
     VertexBuffer grid;
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;

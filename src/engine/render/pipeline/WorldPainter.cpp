@@ -20,6 +20,8 @@ void WorldPainter::DrawWithSky(DrawList& list, const Environment& environment, c
         pictureTarget = RenderTarget::Colors(picture.emplace(target.width(), target.height()));
     }
     DrawAlone(list, environment, *pictureTarget);
+    pictureTarget->Bind();
+    sky.DrawClouds(list.view(), environment);
     sky.Draw(*picture, list.view(), environment, target);
 }
 
