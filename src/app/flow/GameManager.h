@@ -1,0 +1,80 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "foundation/flow/GameFlow.h"
+#include "foundation/singletons/Singleton.h"
+#include "platform/identity/AppleSignIn.h"
+#include "services/social/SocialManager.h"
+
+namespace Golf::Services::GolfFirebase {
+class FirebaseManager;
+}
+namespace Golf::Services::GolfFacebook {
+class FacebookManager;
+}
+
+namespace Golf::Core {
+
+class LoadingManager;
+
+// Starts the game up, signs the player in, and is the only way into a quest level, a battle course or the menu.
+// The floors below reach it, and read what is being played, through GameFlow.
+class GameManager final : public Utilites::SingletonSelfCreator<GameManager> {
+public:
+    static constexpr const char* TEMPLATE_PATH = "Prefabs/Managers/GameManager";
+
+    Handle<::Services::Socials::SocialManager> socials;
+    Handle<Platform::AppleSignIn> appleSignIn;
+
+    static LoadingManager& loading();
+    static Services::GolfFirebase::FirebaseManager& firebase();
+    static Services::GolfFacebook::FacebookManager& facebook();
+
+    void LoadMainMenu(UI::ScreenID screenID, bool showAd);
+    void StartQuestLevel(int levelNum, bool showAd);
+    void ReplayQuestLevel(bool showAd);
+    void NextQuestLevel(bool showAd);
+    void StartBattleArena(int worldNum, int levelNum, bool showAd);
+
+    // The loading panel's text for the state of the sign-in.
+    std::string CheckLoginStatus() const;
+    void NeedToSignIn();
+    void SignUpAsGuest();
+    void SignUpByFacebook();
+    void SignUpByGameCenter();
+    void SignUpByApple();
+
+    // An empty text changes nothing.
+    void UpdateUserName(const std::string& username);
+    void UpdateSocialID(const std::string& socialId);
+
+    // Covers the home scene with the update window when the remote settings say so.
+    void CheckSecurity();
+
+    void Start() override { StartCoroutine(StartupSequence()); }
+
+protected:
+    std::string prefabPath() const override { return TEMPLATE_PATH; }
+
+private:
+    Routine StartupSequence();
+    void InitAccount();
+    void InitSocialNetwork();
+    void InitProgress();
+    Routine AuthenticateWithPlatform();
+    void SignInAsBefore();
+    Routine WaitForSignIn();
+    void OpenFirstScene();
+    void Welcome();
+
+    void BeginSignUp(std::string_view way);
+    void OnSingUpByFacebook(bool isSuccess);
+    void OnSignUpByGameCenter(bool isSuccess);
+    void OnSignUpByApple(const Platform::AppleSignIn::Outcome& outcome);
+    void OnSignInError();
+    void OnSceneLoaded(int sceneIndex);
+};
+
+}  // namespace Golf::Core

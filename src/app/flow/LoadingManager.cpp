@@ -1,0 +1,86 @@
+#include "app/flow/LoadingManager.h"
+
+#include "engine/scene/Scenes.h"
+#include "foundation/sound/SoundsAndMusicHolder.h"
+
+namespace Golf::Core {
+namespace {
+
+constexpr float FADE_STEP = 0.4f;  // seconds
+
+}  // namespace
+
+int LoadingManager::GetSceneNum() {
+    return Scenes::activeIndex();
+}
+
+void LoadingManager::OnEnable() {
+    Scenes::OnSceneLoaded().Add(this, &LoadingManager::OnSceneLoaded);
+}
+
+void LoadingManager::Start() {
+    if (GetSceneNum() == GameFlow::SCENE_INDEX_INIT) return;
+    panel->gameObject().SetActive(false);
+    animator->SetTrigger("FadeIn");
+}
+
+void LoadingManager::OnDisable() {
+    Scenes::OnSceneLoaded().Remove(this, &LoadingManager::OnSceneLoaded);
+}
+
+void LoadingManager::LoadMainMenu(UI::ScreenID id, bool showAd) {
+    screenID = id;
+    LoadScene(GameFlow::SCENE_INDEX_HOME, showAd);
+}
+
+void LoadingManager::LoadScene(int sceneIndex, bool showAd) {
+    if (sceneIndex < 0) return;
+    GameFlow::BeforeLoadScene()(sceneIndex);
+    StartCoroutine(LoadSceneAnimation(sceneIndex, showAd ? ShowAd() : Routine(), false));
+}
+
+Routine LoadingManager::LoadSceneAnimation(int sceneIndex, Routine interstitial, bool immediate) {
+    ++runningLoads;
+    GameFlow::IsLoading() = true;
+    panel->ShowLoading();
+    co_await FadeLoadingScreenAnimation(true, immediate);
+    co_await interstitial;
+    co_await Scenes::LoadAsync(sceneIndex);
+    co_await FadeLoadingScreenAnimation(false, immediate);
+    GameFlow::IsLoading() = --runningLoads > 0;
+}
+
+Routine LoadingManager::FadeLoadingScreenAnimation(bool show, bool immediate) {
+    if (!immediate) {
+        co_await Seconds(FADE_STEP);
+        animator->SetTrigger("FadeOut");
+        co_await Seconds(FADE_STEP);
+        animator->SetTrigger("FadeIn");
+    }
+    panel->gameObject().SetActive(show);
+}
+
+Routine LoadingManager::ShowAd() {
+    co_return;
+}
+
+void LoadingManager::OnSceneLoaded(int sceneIndex) {
+    const bool isHome = sceneIndex == GameFlow::SCENE_INDEX_HOME;
+    if (isHome) ShowChosenScreen();
+    SwitchMusic(isHome);
+}
+
+void LoadingManager::ShowChosenScreen() const {}
+
+void LoadingManager::SwitchMusic(bool isHome) {
+    using enum SoundIds;
+    SoundsAndMusicHolder& audio = SoundsAndMusicHolder::instance();
+    for (const SoundIds track : {QuestMode, QuestModeWorld2, QuestModeWorld3, BattleMode}) audio.StopMusic(track);
+    if (isHome) {
+        audio.PlayMusic(MainMenu);
+    } else {
+        audio.StopMusic(MainMenu);
+    }
+}
+
+}  // namespace Golf::Core

@@ -1,0 +1,28 @@
+#include "app/scenes/StartScene.h"
+
+#include "app/flow/GameManager.h"
+#include "app/flow/LoadingManager.h"
+#include "course/quests/QuestManager.h"
+#include "foundation/achievements/AchievementManager.h"
+#include "foundation/singletons/KeepAlive.h"
+#include "foundation/sound/SoundsAndMusicHolder.h"
+#include "services/analytics/Analytics.h"
+#include "services/social/FacebookManager.h"
+
+namespace Golf::App {
+
+void BuildStartScene() {
+    Core::GameManager::instance();
+    Core::LoadingManager::instance();
+    SoundsAndMusicHolder::instance();
+    // They count only what happens while they exist.
+    QuestManager::instance();
+    AchievementManager::instance();
+
+    GameObject& services = GameObject::Create("Services");
+    services.AddComponent<Utilites::KeepAlive>();
+    services.AddComponent<Services::Analytics>();
+    services.AddComponent<Services::GolfFacebook::FacebookManager>();
+}
+
+}  // namespace Golf::App

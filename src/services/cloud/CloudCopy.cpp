@@ -1,0 +1,79 @@
+#include "services/cloud/CloudCopy.h"
+
+#include "foundation/progress/ProgressManager.h"
+
+namespace Golf::Services::GolfFirebase {
+namespace {
+
+constexpr const char* SAVE_TIME = "LastTime";
+
+Json WithoutSaveTime(Json record) {
+    record.Erase(SAVE_TIME);
+    return record;
+}
+
+}  // namespace
+
+CloudCopy::CloudCopy(Component& host, FirebaseDatabaseManager& database) : host(host), database(database) {
+    database.OnWriteFailed.Add([this] { sent = nullptr; });
+}
+
+void CloudCopy::Close() {
+    owner.clear();
+    sent = nullptr;
+}
+
+void CloudCopy::Register(const Json& record) {
+    sent = WithoutSaveTime(record);
+    database.RegisterNewUser(owner, record);
+}
+
+void CloudCopy::SendPart(const DataPart& part) {
+    if (!IsOpenFor(part.UserId) || part.FieldName.empty() || part.JsonData.empty()) return;
+    const Json value = Json::Parse(part.JsonData);
+    if (part.SubFieldName.empty()) {
+        if (!sent.IsNull()) sent.Set(part.FieldName, value);
+        database.UpdateUserValue(part.UserId, part.FieldName, value);
+    } else {
+        RememberEntry(part.FieldName, std::stoul(part.SubFieldName), value);
+        database.UpdateUserValueSubValue(part.UserId, part.FieldName, part.SubFieldName, value);
+    }
+}
+
+void CloudCopy::RememberEntry(const std::string& list, std::size_t index, const Json& entry) {
+    if (!sent[list].IsArray()) return;
+    Json::Array entries = sent[list].AsArray();
+    if (index >= entries.size()) entries.resize(index + 1);
+    entries[index] = entry;
+    sent.Set(list, std::move(entries));
+}
+
+void CloudCopy::SendSaveTime(std::int64_t ticks) {
+    const PlayerData& record = ProgressManager::playerData();
+    if (!IsOpenFor(record.UserId)) return;
+    if (sent == WithoutSaveTime(ToJson(record))) {
+        database.UpdateUserValue(record.UserId, SAVE_TIME, ticks);
+    } else {
+        RequestUpload();
+    }
+}
+
+void CloudCopy::RequestUpload() {
+    isUploadDue = true;
+    if (!uploads.IsRunning()) uploads = host.StartCoroutine(UploadWhileDue());
+}
+
+Routine CloudCopy::UploadWhileDue() {
+    while (isUploadDue) {
+        co_await NextFrame();
+        isUploadDue = false;
+        const PlayerData& record = ProgressManager::playerData();
+        if (!IsOpenFor(record.UserId)) continue;
+        const Json whole = ToJson(record);
+        sent = WithoutSaveTime(whole);
+        database.UpdateUserData(record.UserId, whole);
+        co_await Seconds(UPLOAD_PAUSE);
+    }
+}
+
+}  // namespace Golf::Services::GolfFirebase

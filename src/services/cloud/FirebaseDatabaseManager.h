@@ -1,0 +1,60 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/cloud/CloudDatabase.h"
+#include "services/cloud/FirebaseExtensions.h"
+
+namespace Golf::Services::GolfFirebase {
+
+// Reads and writes the nodes of one user, below users/<id>. Offline or without a user id a write is dropped and a
+// read fails. Ids and fields are single keys: one with a path character in it reaches no node at all.
+class FirebaseDatabaseManager final {
+public:
+    using OnText = std::function<void(const std::string&)>;
+
+    static constexpr const char* USERS = "users";
+    static constexpr const char* CONFIG = "config";
+
+    explicit FirebaseDatabaseManager(ConnectionWatch& connection) : connection(connection) {}
+
+    // A write that was sent did not arrive.
+    Event<> OnWriteFailed;
+
+    // Each replaces its node.
+    void RegisterNewUser(const std::string& userId, const Json& record) { UpdateUserData(userId, record); }
+    void UpdateUserData(const std::string& userId, const Json& record) { Set({USERS, userId}, record); }
+    void UpdateUserValue(const std::string& userId, const std::string& field, const Json& value) {
+        Set({USERS, userId, field}, value);
+    }
+    void UpdateUserValueSubValue(const std::string& userId, const std::string& field, const std::string& subfield,
+                                 const Json& value) {
+        Set({USERS, userId, field, subfield}, value);
+    }
+
+    // These replace the named children and leave the others.
+    void UpdateUserMultiplyValues(const std::string& userId, const Json& children) { Update({USERS, userId}, children); }
+    void UpdatePartUserDataValue(const std::string& userId, const std::string& field, const Json& children) {
+        Update({USERS, userId, field}, children);
+    }
+
+    // A check that could not be made is an error, never a "no".
+    void CheckUserExists(const std::string& userId, std::function<void(bool)> onCheck, OnError onError);
+    // An empty node is an error.
+    void GetUserData(const std::string& userId, OnText onComplete, OnError onError);
+    void GetConfigData(OnText onComplete, OnError onError);
+
+private:
+    using Path = Platform::CloudDatabase::Path;
+
+    bool CanReach(const std::string& userId) { return !userId.empty() && connection.IsConnected(); }
+    void Set(const Path& userPath, const Json& value);
+    void Update(const Path& userPath, const Json& children);
+    Platform::Callback<Platform::Done> WatchWrite();
+    void Download(const Path& path, std::string operation, OnText onComplete, OnError onError);
+
+    ConnectionWatch& connection;
+};
+
+}  // namespace Golf::Services::GolfFirebase
