@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include "app/flow/Crossings.h"
 #include "app/templates/RegisterTemplates.h"
 #include "engine/core/Clock.h"
 #include "engine/core/PendingWork.h"
@@ -31,6 +32,7 @@ int FirstScene(const Options& options) {
 Application::Application(const Options& options)
     : dataFolder(options.runtime.dataFolder), runtime(InFolder(options.runtime, dataFolder)) {
     if (!options.settingsFile.empty()) AppSettings::OverrideFromFile(options.settingsFile);
+    ConnectCrossings();
     RegisterTemplates();
     Scenes::Load(FirstScene(options));
 }

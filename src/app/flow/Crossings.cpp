@@ -1,10 +1,8 @@
 #include "app/flow/Crossings.h"
 
 #include "app/flow/GameManager.h"
-#include "course/powerups/PowerUpsManager.h"
 #include "engine/scene/Template.h"
 #include "foundation/economy/CurrencyReports.h"
-#include "foundation/economy/PowerUpStock.h"
 #include "foundation/progress/GameData.h"
 #include "services/analytics/Analytics.h"
 #include "services/config/FirebaseRemoteConfig.h"
@@ -41,12 +39,6 @@ public:
     }
 };
 
-class StockByPowerUpsManager final : public PowerUpStock {
-public:
-    std::vector<PowerUpSave> GetStartPowerUps() override { return World::PowerUpsManager::instance().GetStartPowerUps(); }
-    void AddPowerUp(PowerUpID id, int amount) override { World::PowerUpsManager::instance().AddPowerUp(id, amount); }
-};
-
 class PromptByDialog final : public Platform::IdentityPrompt {
 public:
     void Ask(Platform::IdentityKind kind, Answer onAnswer) override {
@@ -60,7 +52,6 @@ public:
 void ConnectCrossings() {
     Wire<Core::GameFlow>::Connect<FlowByGameManager>();
     Wire<CurrencyReports>::Connect<ReportsToAnalytics>();
-    Wire<PowerUpStock>::Connect<StockByPowerUpsManager>();
     Wire<IRemoteConfig<GameData>>::Connect<Services::RemoteConfigs::FirebaseRemoteConfig<GameData>>();
     Wire<Platform::IdentityPrompt>::Connect<PromptByDialog>();
 }

@@ -2,7 +2,7 @@
 
 namespace Golf::App {
 
-// Gives each interface that a lower floor calls its provider on a higher one, for the run.
+// Connects what the foundation and the platform call on higher floors, for the run.
 void ConnectCrossings();
 
 }  // namespace Golf::App

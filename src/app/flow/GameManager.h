@@ -8,6 +8,9 @@
 #include "platform/identity/AppleSignIn.h"
 #include "services/social/SocialManager.h"
 
+namespace Services::Ads {
+class AdsManager;
+}
 namespace Golf::Services::GolfFirebase {
 class FirebaseManager;
 }
@@ -31,6 +34,7 @@ public:
     static LoadingManager& loading();
     static Services::GolfFirebase::FirebaseManager& firebase();
     static Services::GolfFacebook::FacebookManager& facebook();
+    static ::Services::Ads::AdsManager& ads();
 
     void LoadMainMenu(UI::ScreenID screenID, bool showAd);
     void StartQuestLevel(int levelNum, bool showAd);

@@ -7,6 +7,7 @@
 #include "foundation/economy/CurrenciesManager.h"
 #include "foundation/progress/ProgressManager.h"
 #include "foundation/sound/SoundsAndMusicHolder.h"
+#include "services/ads/AdsHelper.h"
 #include "services/cloud/FirebaseManager.h"
 #include "services/social/FacebookManager.h"
 
@@ -31,6 +32,10 @@ void TryService(std::string_view step, const std::function<void()>& start) {
 }
 
 }  // namespace
+
+::Services::Ads::AdsManager& GameManager::ads() {
+    return *::Services::Ads::AdsHelper::instance().manager;
+}
 
 Routine GameManager::StartupSequence() {
     Time::SetTargetFrameRate(FRAME_RATE);
@@ -67,6 +72,7 @@ void GameManager::InitAccount() {
         account.onUserSingIn.Add(&account, &FirebaseManager::OnUserSingIn);
         account.onPlayerData.Add(&account, &FirebaseManager::OnPlayerData);
     });
+    FirebaseManager::onInternetConnection().Add(&ads(), &::Services::Ads::AdsManager::OnInternerConnection);
 }
 
 void GameManager::InitSocialNetwork() {
@@ -121,7 +127,8 @@ Routine GameManager::WaitForSignIn() {
         if (status == LoginStatus::NeedToSignIn) {
             Log::Info("[GameManager] Need To SignIn! status = NeedToSignIn");
             NeedToSignIn();
-            while (status == LoginStatus::NeedToSignIn && firebase().IsInternetConnected()) co_await Seconds(POLL_PERIOD);
+            while (status == LoginStatus::NeedToSignIn && firebase().IsInternetConnected())
+                co_await Seconds(POLL_PERIOD);
         }
         loading().panel->SetText(CheckLoginStatus());
         co_await Seconds(POLL_PERIOD);

@@ -2,11 +2,13 @@
 
 #include "engine/scene/Scenes.h"
 #include "foundation/sound/SoundsAndMusicHolder.h"
+#include "services/ads/AdsHelper.h"
 
 namespace Golf::Core {
 namespace {
 
 constexpr float FADE_STEP = 0.4f;  // seconds
+constexpr float INTERSTITIAL_WAIT = 2;
 
 }  // namespace
 
@@ -61,7 +63,7 @@ Routine LoadingManager::FadeLoadingScreenAnimation(bool show, bool immediate) {
 }
 
 Routine LoadingManager::ShowAd() {
-    co_return;
+    return ::Services::Ads::AdsHelper::instance().ShowInterstitialCoroutine(INTERSTITIAL_WAIT);
 }
 
 void LoadingManager::OnSceneLoaded(int sceneIndex) {

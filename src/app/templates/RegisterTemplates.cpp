@@ -1,9 +1,11 @@
 #include "app/templates/RegisterTemplates.h"
 
 #include "app/scenes/QuestLevelScene.h"
+#include "app/scenes/StartScene.h"
 #include "app/templates/ads/Ads.h"
 #include "app/templates/items/BallPowerUpTemplates.h"
 #include "app/templates/items/ItemTemplates.h"
+#include "app/templates/managers/Managers.h"
 #include "app/templates/play/PlayTemplates.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/flow/GameFlow.h"
@@ -11,10 +13,12 @@
 namespace Golf::App {
 
 void RegisterTemplates() {
+    RegisterManagers();
     RegisterAds();
     RegisterItemTemplates();
     RegisterPowerUpsManager();
     RegisterPlayTemplates();
+    Scenes::Register(Core::GameFlow::SCENE_INDEX_INIT, "Start", BuildStartScene);
     Scenes::Register(Core::GameFlow::SCENE_QUEST_LEVEL, "QuestLevel", BuildQuestLevelScene);
 }
 
