@@ -7,6 +7,7 @@
 #include "app/templates/items/ItemTemplates.h"
 #include "app/templates/managers/Managers.h"
 #include "app/templates/play/PlayTemplates.h"
+#include "course/track/TrackTemplates.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/flow/GameFlow.h"
 
@@ -15,6 +16,7 @@ namespace Golf::App {
 void RegisterTemplates() {
     RegisterManagers();
     RegisterAds();
+    World::RegisterTrackTemplates();
     RegisterItemTemplates();
     RegisterPowerUpsManager();
     RegisterPlayTemplates();

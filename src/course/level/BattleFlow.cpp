@@ -43,6 +43,7 @@ Routine BattleFlow::StartBattleMode() {
     AddGhostCoins();
     level.track().transform().SetLocalScale(0);
     battle().BattleArenaLoaded();
+    battle().SetBallsVisible(false, false);  // There is no floor under them yet.
     co_await Seconds(OVERVIEW_DELAY);
 
     level.SetState(LevelState::Overview);

@@ -46,6 +46,20 @@ public:
     virtual bool IsAllPlayerFinished() const = 0;
     virtual Engine::Event<std::int64_t>& OnAllPlayersFinished() = 0;
     virtual void CaluclateResult() = 0;
+
+    // Calls `action(player, isLocal)` for each player who is there, the local one first.
+    template <class Action>
+    void ForBothPlayers(Action action) {
+        if (IBattlePlayer* local = localPlayer()) action(*local, true);
+        if (IBattlePlayer* opponent = opponentPlayer()) action(*opponent, false);
+    }
+
+    void SetBallsVisible(bool visible, bool physic) {
+        ForBothPlayers([=](IBattlePlayer& player, bool) {
+            player.BallVisible(visible);
+            player.BallSetPhysic(physic);
+        });
+    }
 };
 
 }  // namespace Golf::World

@@ -18,6 +18,7 @@ protected:
 
     LaneTest() {
         Boot();
+        Golf::World::TracksContainer::instance().Put("Quest", Lane(1).data);
         Tap("PanelLoading.OnClickGuest");
         UntilScene(2);
         SetRecord(R"({"Tutorial":{"StartStage":99},"Levels":[{"ID":0},{"ID":1,"Score":500}]})");

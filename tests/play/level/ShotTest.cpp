@@ -51,6 +51,7 @@ TEST_F(ShotTest, PowerGrowsWithTheSquaredPullAndShowsBesideTheBall) {
 
 TEST_F(ShotTest, AMissAPullBackToTheBallAndASecondFingerShootNothing) {
     Play();
+    Step(1.1);
     Drag(BALL + Vec2(0, 75), BALL + Vec2(0, 200));
 
     driver->Pointer(TouchPhase::Began, BALL);
@@ -128,7 +129,7 @@ TEST_F(ShotTest, TheSameShotsRepeatExactlyWhateverTheHistoryTheCameraAndTheScree
         level().cameraController().ScaleForce(zoom);
         std::vector<std::pair<Vec3, std::int64_t>> lies;
         const std::int64_t firstFrame = Time::frameCount();
-        for (const Vec2 shot : {Vec2(171.37f, 0.913f), Vec2(-48.2f, 1), Vec2(20, 0.01f), Vec2(77.77f, 0.555f)}) {
+        for (const Vec2& shot : {Vec2(151.37f, 0.913f), Vec2(-78.2f, 1), Vec2(20, 0.01f), Vec2(77.77f, 0.555f)}) {
             ShootAndWait(shot.x, shot.y);
             lies.emplace_back(ball().position(), Time::frameCount() - firstFrame);
         }

@@ -51,13 +51,6 @@ Routine MoveByPath(Handle<GameObject> target, std::vector<Vec3> path, float time
     Tween::PutOnPath(*target, path, 1);
 }
 
-// Either player may have dropped out by now.
-template <class Action>
-void ForBothPlayers(IBattle& battle, Action action) {
-    if (IBattlePlayer* local = battle.localPlayer()) action(*local, true);
-    if (IBattlePlayer* opponent = battle.opponentPlayer()) action(*opponent, false);
-}
-
 }  // namespace
 
 void LevelStateOverview::OnEnter(LevelStateBase* /*previous*/) {
@@ -70,10 +63,8 @@ Routine LevelStateOverview::OverwiewHole() {
     level.track().transform().SetLocalScale(1);
     level.track().BuildLevelAnimation();
     if (level.battle()) {
-        ForBothPlayers(*level.battle(), [this](IBattlePlayer& player, bool isLocal) {
-            player.BallToPosition(level.StartBallPosition(isLocal));
-        });
-        SetBallsVisible(false, false);
+        level.battle()->ForBothPlayers(
+            [this](IBattlePlayer& player, bool isLocal) { player.BallToPosition(level.StartBallPosition(isLocal)); });
     }
     co_await Seconds(BUILD_UP_LEAD);
 
@@ -93,12 +84,12 @@ Routine LevelStateOverview::OverwiewHole() {
 Routine LevelStateOverview::IntroduceBattle() {
     IBattle& battle = *level.battle();
     co_await Seconds(FLY_OVER_DELAY);
-    SetBallsVisible(true, true);
-    ForBothPlayers(battle, [](IBattlePlayer& player, bool) { player.BallSetName(" "); });
+    battle.SetBallsVisible(true, true);
+    battle.ForBothPlayers([](IBattlePlayer& player, bool) { player.BallSetName(" "); });
     co_await OverviewCourseAnimation(FLIGHT_TIME, WAY_BACK_FACTOR);
 
     level.cameraController().target = level.ball().gameObject();
-    ForBothPlayers(battle, [](IBattlePlayer& player, bool isLocal) {
+    battle.ForBothPlayers([](IBattlePlayer& player, bool isLocal) {
         player.BallSetName(isLocal ? Localization::Text("label_you") : "");
     });
     BattleStart start(battle, level.hud().messageLine());
@@ -132,13 +123,6 @@ Routine LevelStateOverview::OverviewCourseAnimation(float timeForward, float tim
     Destroy(flier);
 }
 
-void LevelStateOverview::SetBallsVisible(bool visible, bool physic) {
-    ForBothPlayers(*level.battle(), [=](IBattlePlayer& player, bool) {
-        player.BallVisible(visible);
-        player.BallSetPhysic(physic);
-    });
-}
-
 void LevelStateOverview::OnPointerClick(const PointerEvent& /*event*/) {
     Log::Info("[LevelState Overview] Stop Overview! isReady = {}", Log::Bool(isReady));
     if (!isReady) return;
@@ -150,7 +134,7 @@ void LevelStateOverview::OnExit(LevelStateBase& /*next*/) {
     // From here on the same gestures give the same game, however long the run has lasted.
     Time::AlignFixedSteps();
     if (level.battle()) {
-        ForBothPlayers(*level.battle(), [](IBattlePlayer& player, bool) { player.BallSetPhysic(true); });
+        level.battle()->ForBothPlayers([](IBattlePlayer& player, bool) { player.BallSetPhysic(true); });
         level.uiMultiplayer().ShowTopPanel(true);
     } else {
         level.ball().SetPhysic(true);

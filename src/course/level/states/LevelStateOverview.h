@@ -21,7 +21,6 @@ private:
     Routine OverwiewHole();
     Routine IntroduceBattle();
     Routine OverviewCourseAnimation(float timeForward, float timeBack);
-    void SetBallsVisible(bool visible, bool physic);
 
     RoutineHandle overview;
     bool allowCameraRotation = false;
