@@ -33,7 +33,8 @@ struct CoinPackData {
 // It becomes an object in three steps: the template "<folder>[PickUp] <id>", "<folder>[Obstacle] <id>" or
 // "<folder>[Decoration] <id>" is instantiated under its part; `ItemOnTrackBase::SetData` hands it this record, from
 // which it takes its placement and settings; once the whole course stands, `OnUpdatePart` lets it find its partners.
-// An item's origin is on the floor and its +z is its forward direction. A zero or empty setting keeps the default.
+// An item's origin is on the floor; unturned, a pad pushes towards -z, the way its part leads.
+// A zero or empty setting keeps the default.
 struct ItemOnTrackData {
     std::string id;
     TransformStruct transform;

@@ -22,7 +22,7 @@ constexpr float CAMERA_TRAVEL_TIME = 0.3f;
 void DoorObstacle::OnUpdatePart() {
     const std::vector<PickUpKey*> linked = FindLinked<PickUpKey>();
     Keys.assign(linked.begin(), linked.end());
-    if (DoorCrystals.size() != Keys.size()) Reassemble();
+    Reassemble();
 }
 
 void DoorObstacle::OnEnable() {
