@@ -32,7 +32,11 @@ void Discard(std::vector<Handle<Item>>& items, std::vector<ItemOnTrackData>& rec
 
 template <class Item>
 std::vector<Handle<Item>> FindBelow(const GameObject& object) {
-    const std::vector<Item*> found = object.GetComponentsInChildren<Item>(true);
+    std::vector<Item*> found = object.GetComponentsInChildren<Item>(true);
+    // An item inside another belongs to that one's template.
+    std::erase_if(found, [](const ItemOnTrackBase* item) {
+        return item->gameObject().parent()->GetComponentInParent<ItemOnTrackBase>() != nullptr;
+    });
     return {found.begin(), found.end()};
 }
 
