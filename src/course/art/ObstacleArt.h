@@ -3,7 +3,7 @@
 #include "engine/render/Mesh.h"
 #include "foundation/Namespaces.h"
 
-// Obstacles, surfaces and moving props. Sizes are world units. Every mesh stands on its origin, on the floor; the ball
+// Obstacles and moving props. Sizes are world units. Every mesh stands on its origin, on the floor; the ball
 // passes along z, and widths run along x.
 namespace Golf::Art {
 
@@ -27,25 +27,10 @@ constexpr float DOOR_POST_HEIGHT = 0.45f;
 // 0.3 high, for the top of a post.
 MeshPtr DoorCrystal(bool isLit = true);
 
-// The plate of a direction pad (x by z) for colour type 0 (white), 1 (green) or 2 (red). Lay CHEVRONS_SPRITE flat on
-// it at PAD_CHEVRONS_HEIGHT, tinted PadColor; the chevrons point along +z.
-MeshPtr PadPlate(Vec2 size, int colorType);
-Color PadColor(int colorType);
-constexpr const char* CHEVRONS_SPRITE = "world/chevrons";
-constexpr float PAD_CHEVRONS_HEIGHT = 0.012f;
-
-// A springboard (x by z), 0.02 high, with arrows along +z.
-MeshPtr JumpPad(Vec2 size = {0.4f, 0.4f});
 // A wedge (x by z) that rises along +z to `size.y`.
 MeshPtr JumpRamp(Vec3 size);
 // An arch whose legs, 0.1 square, are centred on x = -width / 2 and width / 2; 0.3 clear beneath.
 MeshPtr Gate(float width);
-
-// Surfaces fill `size` (x by z) with a rim and a darker bank. Make them at their true size: scaling stretches the rim.
-// `cornerRadius` is limited to half the shorter side.
-MeshPtr Water(Vec2 size, float cornerRadius = 0.2f);
-MeshPtr Sand(Vec2 size, float cornerRadius = 0.2f);
-MeshPtr Ice(Vec2 size, float cornerRadius = 0.12f);
 
 // A striped bar along x, 0.075 thick and 0.115 high, on a hub of radius 0.075.
 MeshPtr SpinnerBar(float length);

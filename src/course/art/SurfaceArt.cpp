@@ -1,6 +1,7 @@
+#include "course/art/SurfaceArt.h"
+
 #include <algorithm>
 
-#include "course/art/ObstacleArt.h"
 #include "course/art/Paints.h"
 #include "course/art/Shapes.h"
 #include "course/camera/HomeView.h"
@@ -51,12 +52,13 @@ void Scatter(MeshBuilder& builder, Vec2 size, float spacing, const std::function
     constexpr float MARGIN = 0.13f;
     const Vec2 room = glm::max(size - 2 * MARGIN, 0.0f);
     const glm::ivec2 count = glm::max(glm::round(room / spacing), 1.0f);
+    const float scale = std::min({size.x, size.y, 4 * MARGIN}) / (4 * MARGIN);
     RandomStream random(static_cast<uint64_t>(size.x * 100 + size.y * 1000));
     for (int i = 0; i < count.x * count.y; ++i) {
         const Vec2 cell = Vec2(i % count.x, i / count.x) + Vec2{random.Range(0.25f, 0.75f), random.Range(0.25f, 0.75f)};
         const Vec2 place = (cell / Vec2(count) - 0.5f) * room;
         const auto placed =
-            builder.At({place.x, 4 * LAYER, place.y}, {0, World::HomeView::YAW, 0}, random.Range(0.8f, 1.1f));
+            builder.At({place.x, 4 * LAYER, place.y}, {0, World::HomeView::YAW, 0}, scale * random.Range(0.8f, 1.0f));
         mark();
     }
 }

@@ -14,6 +14,7 @@ namespace Platform {
 namespace {
 
 constexpr int SMALLEST_SIDE = 200;
+constexpr const char* NO_DISPLAY = "cannot open a window: there is no display";
 
 [[noreturn]] void Fail(const std::string& what) {
     throw std::runtime_error(what + " (" + SDL_GetError() + ")");
@@ -30,13 +31,15 @@ public:
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, isOffscreen ? "1" : "0");
         if (isOffscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         const bool isChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+        // With neither set, Wayland's library would print a complaint of its own before SDL gave up.
+        if (!isChosen && !SDL_getenv("DISPLAY") && !SDL_getenv("XDG_RUNTIME_DIR")) throw std::runtime_error(NO_DISPLAY);
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot open the display");
 
         // Left to itself SDL falls back on a driver that shows nothing, and the game would run unseen.
         const std::string_view driver = SDL_GetCurrentVideoDriver();
         if (!isChosen && (driver == "offscreen" || driver == "dummy")) {
             SDL_QuitSubSystem(SDL_INIT_VIDEO);
-            throw std::runtime_error("cannot open a window: there is no display");
+            throw std::runtime_error(NO_DISPLAY);
         }
     }
     VideoSystem(const VideoSystem&) = delete;

@@ -3,6 +3,7 @@
 #include "app/templates/items/ItemKit.h"
 #include "course/art/Effects.h"
 #include "course/art/ObstacleArt.h"
+#include "course/art/SurfaceArt.h"
 #include "course/data/TagsConstantList.h"
 #include "course/items/obstacles/JumpPlatform.h"
 #include "course/items/obstacles/Teleport.h"

@@ -2,6 +2,7 @@
 
 #include "app/templates/items/ItemKit.h"
 #include "course/art/ObstacleArt.h"
+#include "course/art/SurfaceArt.h"
 #include "course/data/TagsConstantList.h"
 #include "course/items/obstacles/WaterSurface.h"
 #include "engine/render/MeshRenderer.h"

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/render/Mesh.h"
+#include "foundation/Namespaces.h"
+
+// What lies flat on the floor, centred on its origin. Sizes are world units.
+namespace Golf::Art {
+
+// The plate of a direction pad (x by z) for colour type 0 (white), 1 (green) or 2 (red). Lay CHEVRONS_SPRITE flat on
+// it at PAD_CHEVRONS_HEIGHT, tinted PadColor; the chevrons point along +z.
+MeshPtr PadPlate(Vec2 size, int colorType);
+Color PadColor(int colorType);
+constexpr const char* CHEVRONS_SPRITE = "world/chevrons";
+constexpr float PAD_CHEVRONS_HEIGHT = 0.012f;
+
+// A springboard (x by z), 0.02 high, with arrows along +z.
+MeshPtr JumpPad(Vec2 size = {0.4f, 0.4f});
+
+// Surfaces fill `size` (x by z) with a rim and a darker bank. Make them at their true size: scaling stretches the rim.
+// `cornerRadius` is limited to half the shorter side.
+MeshPtr Water(Vec2 size, float cornerRadius = 0.2f);
+MeshPtr Sand(Vec2 size, float cornerRadius = 0.2f);
+MeshPtr Ice(Vec2 size, float cornerRadius = 0.12f);
+
+}  // namespace Golf::Art

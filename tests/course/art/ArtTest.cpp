@@ -1,0 +1,66 @@
+#include <set>
+
+#include "course/art/BallArt.h"
+#include "course/art/Effects.h"
+#include "course/art/ObstacleArt.h"
+#include "course/art/Scenery.h"
+#include "course/art/SurfaceArt.h"
+#include "course/art/WorldPalette.h"
+#include "engine/draw2d/Sprite.h"
+#include "support/EngineTest.h"
+#include "support/Near.h"
+
+namespace Golf::Art {
+namespace {
+
+using ArtTest = Testing::EngineTest;
+
+constexpr TrackSkinType SKINS[] = {TrackSkinType::Grass, TrackSkinType::Sand, TrackSkinType::Canyon,
+                                   TrackSkinType::Snow};
+
+TEST_F(ArtTest, EveryIslandDiffersAndKeepsWithinTheRoomThatCoursesLeaveIt) {
+    constexpr float RADIUS = 0.5f;
+    for (const TrackSkinType skin : SKINS) {
+        std::set<std::pair<size_t, float>> looks;
+        for (int variant = 0; variant < ISLAND_VARIANTS; ++variant) {
+            SCOPED_TRACE(fmt::format("skin {}, variant {}", static_cast<int>(skin), variant));
+            MeshBuilder builder;
+            IslandScene(builder, skin, variant, RADIUS);
+            const Mesh::Geometry scene = builder.TakeGeometry();
+            EXPECT_LE(scene.max.y, RADIUS * ISLAND_HEADROOM);
+            EXPECT_LE(std::max({scene.max.x, scene.max.z, -scene.min.x, -scene.min.z}), RADIUS * 1.3f);
+            looks.emplace(scene.casters.vertices.size(), scene.max.y);
+        }
+        EXPECT_EQ(looks.size(), ISLAND_VARIANTS);
+    }
+}
+
+// What the player sees must be what the ball meets, at any size that a course asks for.
+TEST_F(ArtTest, SizedPiecesCoverExactlyTheirFootprint) {
+    for (const Vec2& size : {Vec2(0.2f, 0.2f), Vec2(0.3f, 2), Vec2(3, 0.8f)}) {
+        const Vec3 box{size.x, 0.15f, size.y};
+        for (const MeshPtr& mesh : {Water(size), Sand(size), Ice(size), PadPlate(size, 1), JumpPad(size), JumpRamp(box),
+                                    SlidingBlock(box), MovingPlatform(box)}) {
+            const Mesh::Geometry& geometry = mesh->geometry();
+            EXPECT_THAT(Vec2(geometry.max.x, geometry.max.z), Testing::IsNear(size / 2.0f, 0.005f));
+            EXPECT_THAT(Vec2(geometry.min.x, geometry.min.z), Testing::IsNear(size / -2.0f, 0.005f));
+        }
+    }
+}
+
+TEST_F(ArtTest, EverySpriteThatTheArtNamesExists) {
+    std::set<std::string> names{RING_SPRITE, GLOW_SPRITE, DISC_SPRITE, FINGER_SPRITE, PILL_SPRITE, CHEVRONS_SPRITE};
+    GameObject& holder = GameObject::Create("Holder");
+    for (int effect = 0; effect <= static_cast<int>(Effect::Twinkle); ++effect) AddEffect(holder, Effect{effect});
+    for (const TrackSkinType skin : SKINS) {
+        AddWeather(holder, skin);
+        names.insert(WorldPalette::Of(skin).environment.cloudSprite);
+    }
+    for (const ParticleSystem* system : holder.GetComponentsInChildren<ParticleSystem>()) {
+        names.insert(system->style.sprites.begin(), system->style.sprites.end());
+    }
+    for (const std::string& name : names) EXPECT_TRUE(Sprite(name).exists()) << name;
+}
+
+}  // namespace
+}  // namespace Golf::Art
