@@ -70,7 +70,7 @@ void AddQuestIndicator(Node bar, UI::PanelTopInGame& top) {
     top.panelQuestIndicator = indicator;
 }
 
-Node AddTopBar(Node overlay, UI::WindowPopUp& pause) {
+Node AddInGameBar(Node overlay, UI::WindowPopUp& pause) {
     const Node bar = overlay.Group("[Panel] Top In Game", BAR_WIDTH, TOP_BAR_HEIGHT).Top(0, TOP_BAR_HEIGHT / 2);
     auto& top = bar.Add<UI::PanelTopInGame>();
     top.hidePositionOffset = {0, 1.5f * TOP_BAR_HEIGHT};
@@ -144,7 +144,7 @@ Node AddPowerUpBar(Node overlay, Node panelOnTop) {
 
 void AddLevelOverlay(const Interface& ui, UI::UIManager& hub, UI::WindowPopUp& pause) {
     hub.powerIndicator = AddPowerIndicator(ui.overlay);
-    hub.panelTopInGame = AddTopBar(ui.overlay, pause);
+    hub.panelTopInGame = AddInGameBar(ui.overlay, pause);
     hub.panelBottom = AddPowerUpBar(ui.overlay, ui.front.Layer("On Top"));
     hub.safeArea = ui.overlay.Layer("Tutorial");
     hub.message = AddMessageBanner(ui.overlay);

@@ -2,22 +2,13 @@
 #include "app/templates/level/LevelWindows.h"
 #include "app/templates/level/QuestLine.h"
 #include "app/templates/widgets/Gauges.h"
+#include "app/templates/widgets/SettingSwitches.h"
 #include "foundation/flow/GameFlow.h"
 #include "ui/level/WindowGameReply.h"
 #include "ui/level/WindowPause.h"
 #include "ui/level/WindowPlayLevel.h"
 
 namespace Golf::App {
-namespace {
-
-// A square button with its caption below.
-Node AddCaptioned(Node row, const Theme::Surface& surface, Sprite icon, std::string_view term) {
-    const Node cell = row.Group(std::string(term), 220, 220);
-    cell.Label(Term(term), 34).Sentence().MaxWidth(220).Bottom(0, 16);
-    return cell.IconButton(surface, 148, std::move(icon)).Top(0, 74);
-}
-
-}  // namespace
 
 Node AddPlayWindow(Node windows) {
     auto [window, body] = AddWindow<UI::WindowPlayLevel>(windows);
@@ -45,20 +36,12 @@ Node AddPauseWindow(Node windows) {
     auto [window, body] = AddWindow<UI::WindowPause>(windows);
     const Node card = AddDialog(body, Term("level_paused"), 840, 920, Theme::BLUE);
 
-    const Node switches = card.Well(720, 264).Top(0, 262).Row(8);
-    const auto addToggle = [&](std::string name, std::string_view term) -> UI::ButtonToggle& {
-        const Node button = AddCaptioned(switches, Theme::VIOLET, {}, term).Named("[Toggle] " + name);
-        auto& toggle = button.Add<UI::ButtonToggle>();
-        toggle.icon = button;
-        return toggle;
-    };
-    window.buttonSound = addToggle("Sound", "level_sound");
-    window.buttonMusic = addToggle("Music", "level_music");
+    AddSettingSwitches(card, window).Top(0, 262);
 
     const Node exits = card.Row(8).Top(0, 550);
-    AddCaptioned(exits, Theme::BLUE, "icons/quest", "level_map").OnClick(HANDLER(window, OnClickMap));
-    AddCaptioned(exits, Theme::BLUE, "glyphs/replay", "level_replay").OnClick(HANDLER(window, OnClickReplay));
-    AddCaptioned(exits, Theme::BLUE, "icons/battle", "level_arenas").OnClick(HANDLER(window, OnClickArenas));
+    AddCaptionedButton(exits, Theme::BLUE, "icons/quest", "level_map").OnClick(HANDLER(window, OnClickMap));
+    AddCaptionedButton(exits, Theme::BLUE, "glyphs/replay", "level_replay").OnClick(HANDLER(window, OnClickReplay));
+    AddCaptionedButton(exits, Theme::BLUE, "icons/battle", "level_arenas").OnClick(HANDLER(window, OnClickArenas));
     card.Button(Theme::GREEN, 560, 136, Term("level_resume")).Bottom(0, 138).OnClick(HANDLER(window, Close));
     return window.gameObject();
 }
