@@ -30,6 +30,15 @@ char32_t Pop(std::string_view& text) {
     return code;
 }
 
+bool Append(std::string& text, char32_t code) {
+    if (code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+    constexpr char32_t LEAD_MARKS[] = {0x00, 0xC0, 0xE0, 0xF0};
+    int following = (code >= 0x80) + (code >= 0x800) + (code >= 0x10000);
+    text += static_cast<char>(LEAD_MARKS[following] | code >> (6 * following));
+    while (following-- > 0) text += static_cast<char>(0x80 | (code >> (6 * following) & 0x3F));
+    return true;
+}
+
 int Length(std::string_view text) {
     return static_cast<int>(text.size() - std::ranges::count_if(text, IsContinuation));
 }

@@ -4,9 +4,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
-#include "engine/core/Wire.h"
 #include "foundation/Namespaces.h"
-#include "services/analytics/IAnalyticsBackends.h"
+#include "services/analytics/AnalyticsModulesRegistry.h"
+#include "services/analytics/backends/AnalyticsModule_Firebase.h"
 
 namespace Golf::Services {
 namespace {
@@ -16,19 +16,6 @@ struct Backends {
     std::vector<std::unique_ptr<AnalyticsModule>> modules;
     bool isInit = false;
 };
-
-std::vector<std::shared_ptr<AnalyticsModuleData>> DefaultModulesData() {
-    using enum AnalyticsModule::Type;
-    std::vector<std::shared_ptr<AnalyticsModuleData>> entries;
-    for (const auto type : {Vanta, Firebase, Facebook, AppsFlyer}) {
-        entries.push_back(std::make_shared<AnalyticsModuleData>(AnalyticsModuleData{type}));
-    }
-    return entries;
-}
-
-void SetUserProperty(const std::string& name, int value) {
-    if (auto* services = Wire<IAnalyticsBackends>::Find()) services->SetUserProperty(name, std::to_string(value));
-}
 
 }  // namespace
 
@@ -43,7 +30,7 @@ void Analytics::Start() {
 
     if (modulesData.empty()) {
         Log::Error("[Analytic] modulesData == null");
-        modulesData = DefaultModulesData();
+        modulesData = AnalyticsModulesRegistry::GetDefaultModulesData();
     }
     backends.modules.clear();
     for (const auto& data : modulesData) AddModule(data);
@@ -51,8 +38,7 @@ void Analytics::Start() {
 }
 
 void Analytics::AddModule(const std::shared_ptr<AnalyticsModuleData>& data) {
-    auto* services = Wire<IAnalyticsBackends>::Find();
-    auto module = services ? services->CreateModule(data) : nullptr;
+    auto module = AnalyticsModulesRegistry::CreateModule(data);
     if (!module || !module->isEnable() || !module->IsIntegrated()) return;
 
     // A service that is listed twice must still hear each event once.
@@ -111,12 +97,12 @@ void Analytics::SendLevelLose(int level) {
 }
 
 void Analytics::SendLevelUp(int level) {
-    SetUserProperty(PARAM_LEVEL, level);
+    AnalyticsModule_Firebase::SetUserProperty(PARAM_LEVEL, std::to_string(level));
     SendEvent(EVENT_LEVEL_UP, PARAM_LEVEL, level);
 }
 
 void Analytics::SendHighScore(int highScore) {
-    SetUserProperty(PARAM_HIGH_SCORE, highScore);
+    AnalyticsModule_Firebase::SetUserProperty(PARAM_HIGH_SCORE, std::to_string(highScore));
     SendEvent(PARAM_HIGH_SCORE, PARAM_SCORE, highScore);
 }
 

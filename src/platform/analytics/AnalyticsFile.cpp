@@ -1,0 +1,34 @@
+#include "platform/analytics/AnalyticsFile.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/Clock.h"
+#include "engine/storage/Files.h"
+
+namespace Platform {
+
+using namespace Engine;
+
+AnalyticsFile::AnalyticsFile(std::string_view service)
+    : file(Files::dataFolder() / "analytics" / fmt::format("{}.jsonl", service)) {}
+
+void AnalyticsFile::LogEvent(std::string_view name, Json parameters) const {
+    Json line = Json::Object{{"event", name}};
+    if (!parameters.IsNull()) line.Set("parameters", std::move(parameters));
+    Append(std::move(line));
+}
+
+void AnalyticsFile::SetUserProperty(std::string_view name, std::string_view value) const {
+    Append(Json::Object{{"property", name}, {"value", value}});
+}
+
+void AnalyticsFile::Append(Json line) const {
+    line.Set("time", Clock::UnixMilliseconds());
+    const std::string text = line.Dump() + '\n';
+    std::error_code missing;
+    const std::uintmax_t size = std::filesystem::file_size(file, missing);
+    if (!missing && size + text.size() > MAX_BYTES) std::filesystem::rename(file, file.string() + ".old", missing);
+    Files::Append(file, text);
+}
+
+}  // namespace Platform
