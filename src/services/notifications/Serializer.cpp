@@ -1,6 +1,7 @@
 #include "services/notifications/Serializer.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/storage/Files.h"

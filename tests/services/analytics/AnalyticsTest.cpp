@@ -2,9 +2,13 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/core/Wire.h"
+#include <sstream>
+
+#include "engine/storage/Files.h"
 #include "foundation/Namespaces.h"
-#include "services/analytics/IAnalyticsBackends.h"
+#include "services/analytics/AnalyticsModulesRegistry.h"
+#include "services/analytics/AppTracking.h"
+#include "services/analytics/backends/AnalyticsModule_Firebase.h"
 #include "support/EngineTest.h"
 
 namespace Golf::Services {
@@ -14,76 +18,89 @@ using testing::ElementsAre;
 using Type = AnalyticsModule::Type;
 using Lines = std::vector<std::string>;
 
-// Notes each event as "<backend number> <name> <key>=<value>...".
-class NotingModule final : public AnalyticsModule {
-public:
-    NotingModule(std::shared_ptr<AnalyticsModuleData> data, Lines& heard)
-        : AnalyticsModule(std::move(data)), heard(heard) {}
-
-    void Init(Analytics&) override {}
-    void SendEvent(const std::string& name, const AnalyticParams& params) override {
-        std::string line = fmt::format("{} {}", static_cast<int>(type()), name);
-        for (const auto& [key, value] : AnalyticExtensions::ToStringDictionary(params)) line += " " + key + "=" + value;
-        heard.push_back(line);
-    }
-
-private:
-    Lines& heard;
-};
-
-struct NotingBackends final : IAnalyticsBackends {
-    Lines heard;
-
-    std::unique_ptr<AnalyticsModule> CreateModule(std::shared_ptr<AnalyticsModuleData> data) override {
-        return std::make_unique<NotingModule>(std::move(data), heard);
-    }
-    void SetUserProperty(const std::string& name, const std::string& value) override {
-        heard.push_back("user " + name + "=" + value);
-    }
-};
-
 class AnalyticsTest : public Testing::EngineTest {
 protected:
     Analytics& Start(const std::vector<AnalyticsModuleData>& entries) {
         auto& analytics = Spawn<Analytics>();
         for (const auto& entry : entries) analytics.modulesData.push_back(std::make_shared<AnalyticsModuleData>(entry));
-        StepFrames();
+        StepFrames(2);
         return analytics;
     }
 
-    Lines& heard = Wire<IAnalyticsBackends>::Connect<NotingBackends>().heard;
+    // What a service's file holds, each entry as "<name> <parameters>".
+    static Lines Heard(Type type) {
+        std::istringstream file(Files::Read(Platform::AnalyticsFile(EnumName(type)).path()).value_or(""));
+        Lines heard;
+        for (std::string line; std::getline(file, line);) {
+            const Json entry = Json::Parse(line);
+            const bool isEvent = entry.Has("event");
+            heard.push_back(entry[isEvent ? "event" : "property"].AsString() + " " +
+                            entry[isEvent ? "parameters" : "value"].Dump());
+        }
+        return heard;
+    }
 };
 
-TEST_F(AnalyticsTest, AnEventBeforeTheStartIsOnlyLoggedAndNoListMeansEveryBackend) {
+TEST_F(AnalyticsTest, AnEventBeforeTheStartIsOnlyLoggedAndALaterOneReachesAllFourServicesInTheirForms) {
     Analytics::SendLevelStart(1);
     Start({});
     Analytics::SendTutorialStart();
+    Analytics::SendEvent("mixed", {{"n", 2}, {"f", 1.5f}});
 
     EXPECT_TRUE(log.Has("[Analytic] SendEvent: level_start"));
-    EXPECT_THAT(heard, ElementsAre("0 tutorial_begin", "1 tutorial_begin", "2 tutorial_begin", "3 tutorial_begin"));
+    for (const Type type : {Type::Vanta, Type::Firebase, Type::Facebook}) {
+        EXPECT_THAT(Heard(type), ElementsAre("tutorial_begin null", R"(mixed {"n":2,"f":1.5})"));
+    }
+    EXPECT_THAT(Heard(Type::AppsFlyer), ElementsAre(testing::StartsWith("onConversionData"),
+                                                    R"(tutorial_begin {"value":"1"})", R"(mixed {"n":"2","f":"1.5"})"));
 }
 
 TEST_F(AnalyticsTest, EachEnabledBackendOfTheFirstComponentHearsAnEventOnce) {
-    Analytics& first = Start({{Type::AppsFlyer}, {Type::Vanta, false}, {Type::AppsFlyer}, {Type::Firebase}});
+    Analytics& first = Start({{Type::Vanta}, {Type::AppsFlyer, false}, {Type::Vanta}, {Type(4)}, {Type::Firebase}});
     Start({{Type::Facebook}});
     Analytics::SendEvent("one");
     first.modulesData.front()->isEnable = false;
     Analytics::SendEvent("two");
 
-    EXPECT_THAT(heard, ElementsAre("3 one", "1 one", "1 two"));
+    EXPECT_THAT(Heard(Type::Vanta), ElementsAre("one null"));
+    EXPECT_THAT(Heard(Type::Firebase), ElementsAre("one null", "two null"));
+    EXPECT_THAT(Heard(Type::Facebook), ElementsAre());
+    EXPECT_THAT(Heard(Type::AppsFlyer), ElementsAre());
+    EXPECT_TRUE(log.Has("module with type = 4 is not register!"));
 }
 
 TEST_F(AnalyticsTest, SendersSpeakTheServicesVocabulary) {
-    Start({{Type::Vanta}});
+    Start({{Type::Firebase}});
     Analytics::SendTutorialStage("aim");
     Analytics::SendLevelUp(4);
     Analytics::SendVirtualCurrencySpend("level_reply", "Energy", 1.5f);
+    AppTracking::RequestAppTrackingBestBracties();
     runtime->SetFocus(false);
     runtime->SetFocus(true);
 
-    EXPECT_THAT(heard, ElementsAre("0 tutorial_stage aim=1", "user level=4", "0 level_up level=4",
-                                   "0 spend_virtual_currency item_name=level_reply currency=Energy value=1.5",
-                                   "0 app_background", "0 app_returned"));
+    EXPECT_THAT(Heard(Type::Firebase),
+                ElementsAre(R"(tutorial_stage {"aim":1})", R"(level "4")", R"(level_up {"level":4})",
+                            R"(spend_virtual_currency {"item_name":"level_reply","currency":"Energy","value":1.5})",
+                            "app_tracking_disabled null", "app_background null", "app_returned null"));
+}
+
+TEST_F(AnalyticsTest, MobileAnalyticsHoldsEventsBackUntilItsCheckSucceeds) {
+    AnalyticsModule_Firebase backend(AnalyticsModulesRegistry::GetDefaultModulesData()[1]);
+    backend.SendEvent("first", {{"try", 1}});
+    backend.SendEvent("second", {});
+    backend.OnDependenciesChecked(3);
+    backend.SendEvent("first", {{"try", 2}});
+    EXPECT_THAT(Heard(Type::Firebase), ElementsAre());
+
+    backend.OnDependenciesChecked(0);
+    backend.OnDependenciesChecked(0);
+    EXPECT_THAT(Heard(Type::Firebase), ElementsAre(R"(first {"try":2})", "second null"));
+}
+
+TEST_F(AnalyticsTest, AServicesFileStaysBelowItsCap) {
+    const Platform::AnalyticsFile file("Test");
+    for (int i = 0; i < 100; ++i) file.LogEvent(std::string(10'000, 'x'), {});
+    EXPECT_LE(std::filesystem::file_size(file.path()), Platform::AnalyticsFile::MAX_BYTES);
 }
 
 }  // namespace

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/storage/JsonRecord.h"
+
+// The answer of the maker's web host, as it is sent.
+namespace Golf::Tools::MoreGames {
+
+enum class Platform { None, AppStore, GooglePlay, tvOS_AppStore };
+
+struct PlatformData {
+    std::string platform;
+    std::string gameID;
+    std::string link;
+
+    JSON_FIELDS(platform, gameID, link)
+};
+
+struct APIGameItem {
+    std::string _id;
+    std::string name;
+    std::string thumb;
+    std::string icon;
+    std::vector<PlatformData> platforms;
+
+    JSON_FIELDS(_id, name, thumb, icon, platforms)
+
+    std::string GetThumbUrl() const { return CheckUrl(thumb); }
+    std::string GetIconUrl() const { return CheckUrl(icon); }
+    // Puts the host before a relative address, and escapes blanks.
+    static std::string CheckUrl(std::string_view address);
+};
+
+struct APIGames {
+    int total = 0;
+    int timestamp = 0;
+    std::vector<APIGameItem> games;
+
+    JSON_FIELDS(total, timestamp, games)
+};
+
+}  // namespace Golf::Tools::MoreGames
