@@ -6,6 +6,7 @@
 #include "foundation/flow/GameFlow.h"
 #include "foundation/singletons/Singleton.h"
 #include "platform/identity/AppleSignIn.h"
+#include "services/notifications/NotificationsManager.h"
 #include "services/social/SocialManager.h"
 
 namespace Services::Ads {
@@ -28,6 +29,7 @@ class GameManager final : public Utilites::SingletonSelfCreator<GameManager> {
 public:
     static constexpr const char* TEMPLATE_PATH = "Prefabs/Managers/GameManager";
 
+    Handle<Services::NotificationsManager> notifications;
     Handle<::Services::Socials::SocialManager> socials;
     Handle<Platform::AppleSignIn> appleSignIn;
 

@@ -2,11 +2,11 @@
 
 #include "app/flow/GameManager.h"
 #include "app/flow/LoadingManager.h"
+#include "app/templates/services/AnalyticsSetUp.h"
 #include "course/quests/QuestManager.h"
 #include "foundation/achievements/AchievementManager.h"
 #include "foundation/singletons/KeepAlive.h"
 #include "foundation/sound/SoundsAndMusicHolder.h"
-#include "services/analytics/Analytics.h"
 #include "services/social/FacebookManager.h"
 
 namespace Golf::App {
@@ -21,7 +21,7 @@ void BuildStartScene() {
 
     GameObject& services = GameObject::Create("Services");
     services.AddComponent<Utilites::KeepAlive>();
-    services.AddComponent<Services::Analytics>();
+    AddAnalytics(services);
     services.AddComponent<Services::GolfFacebook::FacebookManager>();
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/draw2d/Sprite.h"
+#include "engine/storage/JsonRecord.h"
 #include "platform/analytics/AnalyticsFile.h"
 #include "services/analytics/AnalyticParam.h"
 
@@ -51,6 +52,8 @@ private:
 struct AnalyticsModuleData {
     AnalyticsModule::Type type = AnalyticsModule::Type::Vanta;
     bool isEnable = true;
+
+    JSON_FIELDS(type, isEnable)
 };
 
 inline AnalyticsModule::Type AnalyticsModule::type() const {

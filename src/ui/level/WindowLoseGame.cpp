@@ -2,6 +2,7 @@
 
 #include "foundation/economy/CurrenciesManager.h"
 #include "foundation/sound/SoundsAndMusicHolder.h"
+#include "services/notifications/NotificationsManager.h"
 #include "ui/level/LevelExit.h"
 
 namespace Golf::UI {
@@ -22,6 +23,9 @@ void WindowLoseGame::UpdateUI() {
 
 void WindowLoseGame::EnergyRemove() {
     CurrenciesManager::instance().TryBuyAnimated("levle_lose", data->playPrice, rectBall->transform().position());
+    if (auto* notifications = FindComponent<Services::NotificationsManager>()) {
+        notifications->SendNotification(Services::NotificationID::LIVES_REFILL);
+    }
 }
 
 void WindowLoseGame::OnPressRetry() {

@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "engine/core/EnumName.h"
 #include "engine/storage/Files.h"
 #include "foundation/Namespaces.h"
 #include "services/analytics/AnalyticsModulesRegistry.h"

@@ -5,6 +5,7 @@
 #include "app/templates/loading/LoadingScreen.h"
 #include "app/templates/loading/LogInDialog.h"
 #include "engine/scene/Template.h"
+#include "engine/storage/Assets.h"
 #include "foundation/achievements/AchievementManager.h"
 #include "foundation/economy/CurrenciesManager.h"
 #include "foundation/sound/SoundSystem.h"
@@ -25,6 +26,8 @@ void RegisterPlain() {
 
 void BuildGameManager(GameObject& object) {
     auto& game = object.AddComponent<Core::GameManager>();
+    game.notifications = object.AddComponent<Services::NotificationsManager>();
+    Assets::ReadJson("data/notifications.json", [&](const Json& json) { FromJson(json, *game.notifications); });
     game.socials = object.AddComponent<::Services::Socials::SocialManager>();
     game.appleSignIn = object.AddComponent<Platform::AppleSignIn>();
 }
