@@ -1,9 +1,10 @@
 #include "app/Application.h"
 
+#include "app/InProcessServer.h"
 #include "app/flow/Crossings.h"
 #include "app/templates/RegisterTemplates.h"
-#include "engine/core/Clock.h"
-#include "engine/core/PendingWork.h"
+#include "engine/core/Log.h"
+#include "engine/core/PerRun.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/AppSettings.h"
 #include "foundation/Namespaces.h"
@@ -12,8 +13,6 @@ namespace Golf::App {
 namespace {
 
 constexpr int START_SCENE = 0;
-// Longer than any request's own time-out.
-constexpr std::chrono::seconds LONGEST_WAIT_FOR_ANSWERS{30};
 
 RuntimeOptions InFolder(RuntimeOptions options, const Platform::DataFolder& folder) {
     options.dataFolder = folder.path();
@@ -27,11 +26,26 @@ int FirstScene(const Options& options) {
     return index;
 }
 
+void ConnectServices(const Options& options) {
+    using namespace Platform;
+    if (!options.server.empty()) ServiceAddresses::PointAllAt(options.server);
+    if (!options.gameServer.empty()) ServiceAddresses::PointGameServerAt(options.gameServer);
+    if (ServiceAddresses::AreComplete()) return;
+
+    try {
+        PerRun<InProcessServer>().Start({.idSeed = options.runtime.isSimulated ? options.runtime.seed : std::nullopt});
+    } catch (const std::exception& error) {
+        // The services then have no address, which to the game is the same as being offline.
+        Log::Error("[Server] The local server could not start: {}", error.what());
+    }
+}
+
 }  // namespace
 
 Application::Application(const Options& options)
     : dataFolder(options.runtime.dataFolder), runtime(InFolder(options.runtime, dataFolder)) {
     if (!options.settingsFile.empty()) AppSettings::OverrideFromFile(options.settingsFile);
+    ConnectServices(options);
     ConnectCrossings();
     RegisterTemplates();
     Scenes::Load(FirstScene(options));
@@ -39,7 +53,6 @@ Application::Application(const Options& options)
 
 void Application::Frame(double elapsedSeconds) {
     runtime.Frame(elapsedSeconds);
-    if (Clock::IsSimulated()) PendingWork::WaitUntilIdle(LONGEST_WAIT_FOR_ANSWERS);
 }
 
 }  // namespace Golf::App

@@ -6,7 +6,7 @@
 #include "platform/net/ServiceSettings.h"
 #include "server/LocalServer.h"
 
-namespace Golf {
+namespace Golf::App {
 
 // Stands in for every service that the settings give no address for, with its files in the data folder under "server".
 // In a simulated run it lives on the game's clock, in lockstep with the frames. Keep it in PerRun.
@@ -46,4 +46,4 @@ private:
     std::unique_ptr<Server::LocalServer> server;
 };
 
-}  // namespace Golf
+}  // namespace Golf::App

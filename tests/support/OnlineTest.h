@@ -14,7 +14,7 @@ class OnlineTest : public EngineTest {
 protected:
     OnlineTest() { server().Start(); }
 
-    static Golf::InProcessServer& server() { return Engine::PerRun<Golf::InProcessServer>(); }
+    static Golf::App::InProcessServer& server() { return Engine::PerRun<Golf::App::InProcessServer>(); }
 
     // The server comes back too, with the data it had.
     void Restart(std::int64_t secondsLater = 0) {

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "platform/net/Http.h"
+#include "platform/net/Url.h"
+#include "support/OnlineTest.h"
+
+namespace Testing {
+
+using Engine::Json;
+
+// Talks to the in-process server in bare HTTP.
+class ServerTest : public OnlineTest {
+protected:
+    struct Answer {
+        int status;
+        Json body;
+    };
+
+    Answer Call(std::string method, const std::string& path, std::string body = {},
+                std::vector<std::string> headers = {}) {
+        const auto response = Await<Platform::HttpResponse>([&](auto onDone) {
+            Platform::Http::Send({method, server().url() + path, headers, body}, onDone);
+        });
+        if (!response) throw std::runtime_error(response.failure().message);
+        return {response->status, Json::Parse(response->body)};
+    }
+};
+
+}  // namespace Testing
