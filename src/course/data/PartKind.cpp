@@ -10,8 +10,8 @@ using enum TrackPartType;
 constexpr CornerData SQUARE;
 constexpr CornerData TEE_END{0.4f};
 constexpr CornerData GREEN_END{0.6f};
-constexpr CornerData CURVE{100};  // as wide as the turn allows
-constexpr CornerData BEVEL{0.9f, true};
+constexpr CornerData CURVE{100};           // as wide as the turn allows
+constexpr CornerData BEVEL{0.974f, true};  // mirrors one centre line onto the other
 
 constexpr PartKind KINDS[] = {
     {"Start", "Start", Start, 1.2f, {SQUARE, SQUARE, TEE_END, TEE_END}},

@@ -165,6 +165,14 @@ PartLayout::PartLayout(const TrackPartData& record, TrackPartType type, const st
     }
 }
 
+bool PartLayout::Contains(Vec2 point, float margin) const {
+    for (size_t i = 0; i < outline.size(); ++i) {
+        const Vec2 inward = LeftOf(glm::normalize(outline[(i + 1) % outline.size()] - outline[i]));
+        if (glm::dot(point - outline[i], inward) < margin) return false;
+    }
+    return true;
+}
+
 Vec3 PartLayout::At(Vec2 point, float lift) const {
     return {point.x, Lerp(frontFloor, backFloor, point.y / size.y + 0.5f) + lift, point.y};
 }

@@ -56,6 +56,8 @@ struct PartLayout {
     std::optional<Vec2> cup;
 
     bool isSloped() const { return frontFloor != backFloor; }
+    // Whether the point is at least `margin` inside the outline.
+    bool Contains(Vec2 point, float margin) const;
     // The point `lift` above the floor.
     Vec3 At(Vec2 point, float lift = 0) const;
     // `outline` at that height above the floor.

@@ -39,7 +39,9 @@ constexpr float MORTAR = 0.026f;
 constexpr Color MORTAR_TINT{0.96f, 0.86f, 0.76f};
 constexpr float CAPITAL_WIDTH = 0.8f;
 constexpr float CAPITAL_HEIGHT = 0.14f;
-constexpr float CAPITAL_MAX_SHARE = 0.7f;  // of a narrow part's width
+constexpr float CAPITAL_MARGIN = 0.06f;
+constexpr float MIN_PILLAR_SCALE = 0.25f;
+constexpr float FIT_STEP = 0.05f;
 constexpr float NECK_HEIGHT = 0.1f;
 
 // A profile point is (distance inwards from the outer face, height above the floor); they run from outside to inside.
@@ -93,8 +95,23 @@ void Skirt(MeshBuilder& builder, const PartLayout& layout, float top, float bott
     builder.Band(layout.At(layout.outline, top), layout.At(layout.outline, bottom), WHITE);
 }
 
+// Moves a pillar out from under the cut corners, and answers the scale at which its capital stays under the part.
+float FitPillar(const PartLayout& layout, Vec2& centre) {
+    float scale = 1;
+    for (; scale > MIN_PILLAR_SCALE; scale -= FIT_STEP) {
+        bool fits = true;
+        for (Vec2 sign : PartLayout::CORNER_SIGNS) {
+            if (layout.Contains(centre + sign * (CAPITAL_WIDTH * scale / 2), CAPITAL_MARGIN)) continue;
+            centre -= sign * (FIT_STEP / 2);
+            fits = false;
+        }
+        if (fits) break;
+    }
+    return scale;
+}
+
 void Pillar(MeshBuilder& builder, const PartLayout& layout, Vec2 centre, float foot) {
-    const float scale = std::min(1.0f, CAPITAL_MAX_SHARE * std::min(layout.size.x, layout.size.y) / CAPITAL_WIDTH);
+    const float scale = FitPillar(layout, centre);
     float y = 0;
     const auto ring = [&](float width) {
         Outline square = Outlines::Rectangle(Vec2(width * scale));

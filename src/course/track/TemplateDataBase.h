@@ -15,6 +15,10 @@ inline constexpr std::string_view PATH_PICKUPS = "Prefabs/PickUps/";
 inline constexpr std::string_view PATH_DECORATIONS = "Prefabs/Decorations/";
 inline constexpr std::string_view PATH_LINES = "Prefabs/Lines/";
 
+inline std::string DecorationPath(std::string_view id) {
+    return fmt::format("{}[Decoration] {}", PATH_DECORATIONS, id);
+}
+
 // The building blocks of one kind, by id. A template called "[PickUp] Coin" has the id "Coin".
 using TemplateDataBase = std::map<std::string, const Template*, std::less<>>;
 

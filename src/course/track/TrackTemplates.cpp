@@ -131,7 +131,7 @@ void RegisterTrackTemplates() {
     }
     for (const TrackSkinData& skin : TrackSkinData::all()) {
         for (const TrackSkinData::DecorationPrefab& prefab : skin.DecorationPrefabs) {
-            Resources::Register(fmt::format("{}[Decoration] {}", PATH_DECORATIONS, prefab.id),
+            Resources::Register(DecorationPath(prefab.id),
                                 [type = skin.type, prefab](GameObject& object) { BuildIsland(object, type, prefab); });
         }
     }

@@ -86,9 +86,8 @@ Screenshot Graphics::Capture() {
     return shot;
 }
 
-void Graphics::SavePng(const std::filesystem::path& path) {
-    const Screenshot shot = Capture();
-    if (!stbi_write_png(path.c_str(), shot.width, shot.height, CHANNELS, shot.rgba.data(), 0)) {
+void Screenshot::SavePng(const std::filesystem::path& path) const {
+    if (!stbi_write_png(path.c_str(), width, height, CHANNELS, rgba.data(), 0)) {
         throw std::runtime_error("cannot write " + path.string());
     }
 }

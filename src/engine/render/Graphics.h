@@ -18,6 +18,8 @@ struct Screenshot {
 
     // Origin bottom left, like every screen point.
     Color At(int x, int y) const;
+    // Throws std::runtime_error when the file cannot be written.
+    void SavePng(const std::filesystem::path& path) const;
 };
 
 // Draws frames. Make it once a GL context is current, and end it before the context ends.
@@ -30,8 +32,7 @@ public:
     void DrawFrame();
     // Draws the present frame off screen and reads it back.
     Screenshot Capture();
-    // Captures into a file; throws std::runtime_error when it cannot be written.
-    void SavePng(const std::filesystem::path& path);
+    void SavePng(const std::filesystem::path& path) { Capture().SavePng(path); }
 
     // Of the last frame.
     int drawCalls() const;
