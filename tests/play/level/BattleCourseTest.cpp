@@ -3,7 +3,7 @@
 #include "engine/scene/Scenes.h"
 #include "foundation/flow/GameFlow.h"
 #include "play/level/FakeBattle.h"
-#include "play/level/LaneTest.h"
+#include "support/play/LaneTest.h"
 
 namespace Golf::World {
 namespace {

@@ -1,7 +1,7 @@
 #include "course/camera/CameraController.h"
 #include "course/camera/HomeView.h"
 #include "engine/input/Input.h"
-#include "play/level/LaneTest.h"
+#include "support/play/LaneTest.h"
 
 namespace Golf::World {
 namespace {

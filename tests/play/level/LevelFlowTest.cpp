@@ -1,6 +1,6 @@
 #include "course/items/pickups/PickUpGift.h"
 #include "foundation/progress/ProgressManager.h"
-#include "play/level/LaneTest.h"
+#include "support/play/LaneTest.h"
 
 namespace Golf::World {
 namespace {

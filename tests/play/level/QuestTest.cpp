@@ -1,7 +1,7 @@
 #include "course/powerups/PowerUpsManager.h"
 #include "course/quests/QuestManager.h"
 #include "foundation/progress/ProgressManager.h"
-#include "play/level/LaneTest.h"
+#include "support/play/LaneTest.h"
 
 namespace Golf::World {
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/TextMesh.h"
 #include "foundation/progress/ProgressManager.h"
-#include "play/level/LaneTest.h"
+#include "support/play/LaneTest.h"
 
 namespace Golf::World {
 namespace {

@@ -5,7 +5,7 @@
 #include "course/ball/Ball.h"
 #include "course/data/TracksContainer.h"
 #include "course/level/LevelController.h"
-#include "play/level/Lane.h"
+#include "support/play/Lane.h"
 #include "support/Near.h"
 #include "support/play/PlayTest.h"
 

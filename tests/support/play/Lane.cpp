@@ -1,4 +1,4 @@
-#include "play/level/Lane.h"
+#include "support/play/Lane.h"
 
 #include "course/track/TrackPartBase.h"
 
