@@ -9,6 +9,7 @@
 #include "engine/ui/UiInspector.h"
 #include "foundation/flow/GameFlow.h"
 #include "foundation/progress/ProgressManager.h"
+#include "ui/menu/ScreenManager.h"
 #include "ui/windows/WindowPopUp.h"
 #include "ui/windows/WindowsManager.h"
 
@@ -26,6 +27,12 @@ std::vector<std::string> OpenWindows() {
     return names;
 }
 
+Json CurrentScreen() {
+    const UI::ScreenBase* screen =
+        UI::ScreenManager::isExist() ? UI::ScreenManager::instance().currentScreen() : nullptr;
+    return screen ? Json(EnumName(screen->id)) : Json();
+}
+
 Json Controls() {
     Json controls = Json::Array();
     for (const auto& [id, centre] : UiInspector::Controls()) {
@@ -39,7 +46,7 @@ Json Controls() {
 void Look(Driver& driver, const Json&, Json& answer) {
     answer.Set("scene", Scenes::activeIndex());
     answer.Set("loading", Core::GameFlow::IsLoading());
-    answer.Set("screen", nullptr);
+    answer.Set("screen", CurrentScreen());
     answer.Set("windows", ToJson(OpenWindows()));
     answer.Set("controls", Controls());
     answer.Set("texts", ToJson(UiInspector::Texts()));

@@ -6,6 +6,8 @@
 #include "engine/core/EnumName.h"
 #include "engine/core/Log.h"
 #include "foundation/progress/ProgressManager.h"
+#include "ui/options/WindowUpdateNeed.h"
+#include "ui/windows/WindowsManager.h"
 
 namespace Golf::Core {
 namespace {
@@ -64,6 +66,9 @@ void GameManager::OnSceneLoaded(int sceneIndex) {
     if (sceneIndex == GameFlow::SCENE_INDEX_HOME) CheckSecurity();
 }
 
-void GameManager::CheckSecurity() {}
+void GameManager::CheckSecurity() {
+    if (ProgressManager::gameData().security.HARD_LOCK_CHINA == 1)
+        UI::WindowsManager::instance().windowUpdate->OpenAbove();
+}
 
 }  // namespace Golf::Core

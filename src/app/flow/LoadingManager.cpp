@@ -3,6 +3,7 @@
 #include "engine/scene/Scenes.h"
 #include "foundation/sound/SoundsAndMusicHolder.h"
 #include "services/ads/AdsHelper.h"
+#include "ui/menu/ScreenManager.h"
 
 namespace Golf::Core {
 namespace {
@@ -72,7 +73,15 @@ void LoadingManager::OnSceneLoaded(int sceneIndex) {
     SwitchMusic(isHome);
 }
 
-void LoadingManager::ShowChosenScreen() const {}
+void LoadingManager::ShowChosenScreen() const {
+    if (!UI::ScreenManager::isExist()) return;
+    UI::ScreenManager& screens = UI::ScreenManager::instance();
+    if (screens.currentScreen()) {
+        screens.SetScreen(screenID);
+    } else {
+        screens.startScreen = screenID;
+    }
+}
 
 void LoadingManager::SwitchMusic(bool isHome) {
     using enum SoundIds;

@@ -1,5 +1,6 @@
 #include "app/templates/RegisterTemplates.h"
 
+#include "app/scenes/HomeScene.h"
 #include "app/scenes/QuestLevelScene.h"
 #include "app/scenes/StartScene.h"
 #include "app/templates/ads/Ads.h"
@@ -21,6 +22,7 @@ void RegisterTemplates() {
     RegisterPowerUpsManager();
     RegisterPlayTemplates();
     Scenes::Register(Core::GameFlow::SCENE_INDEX_INIT, "Start", BuildStartScene);
+    Scenes::Register(Core::GameFlow::SCENE_INDEX_HOME, "Home", BuildHomeScene);
     Scenes::Register(Core::GameFlow::SCENE_QUEST_LEVEL, "QuestLevel", BuildQuestLevelScene);
 }
 

@@ -18,7 +18,9 @@ struct AchievementData {
     std::vector<CurrencyPrice> reward;
     std::string title;        // a term
     std::string description;  // a term whose text has "{0}" for the target
-    JSON_FIELDS(ID, storeID, count, reward, title, description)
+    std::string icon;         // a sprite name
+
+    JSON_FIELDS(ID, storeID, count, reward, title, description, icon)
 
     // From data/achievements.json.
     static std::vector<AchievementData> LoadAll();

@@ -16,6 +16,15 @@ constexpr float OPEN_SECONDS = 0.3f;
 constexpr float CLOSE_SECONDS = 0.16f;
 constexpr float CLOSED_SCALE = 0.8f;
 
+// Gives the parent its own object's height.
+class ParentFitter final : public UiElement, public IResizeListener {
+public:
+    void OnResized() override {
+        RectTransform& parent = RectTransform::Of(*gameObject().parent());
+        parent.SetSize({parent.size().x, rectTransform().size().y});
+    }
+};
+
 void AddAlert(const Interface& ui) {
     auto [window, body] = AddWindow<UI::WindowAlert>(ui.windows);
     const Node card = body.Card(860, 0, Theme::RADIUS_WINDOW);
@@ -109,6 +118,13 @@ Node AddDialog(Node body, std::string title, float width, float height, const Th
     const Node card = body.Card(width, height, Theme::RADIUS_WINDOW);
     card.Ribbon(width - Theme::MARGIN, std::move(title), ribbon).Top(0, 16);
     return card;
+}
+
+Node AddDialogRows(Node card) {
+    const Node rows = card.Column(36).Pivot(0.5f, 1).Top(0, 0);
+    rows.Get<LayoutGroup>().padding = {0, 130, 0, 72};
+    rows.Add<ParentFitter>();
+    return rows;
 }
 
 Node AddCloseButton(Node card, Handler handler) {

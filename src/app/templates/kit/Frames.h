@@ -51,7 +51,9 @@ Window<T> AddWindow(Node parent, Color dimmer = Theme::DIMMER) {
 // A window's card with a ribbon across its top edge. The card turns into a Handle of the ribbon's Text. Content
 // should begin 110 below the top.
 Node AddDialog(Node body, std::string title, float width, float height, const Theme::Surface& ribbon = Theme::RED);
-// The round cross above a dialog's top right corner.
+// A column in a dialog, whose card then takes the height that the rows need.
+Node AddDialogRows(Node card);
+// The cross above a dialog's top right corner.
 Node AddCloseButton(Node card, Handler handler);
 
 }  // namespace Golf::App

@@ -33,6 +33,14 @@ Clip Bump(Node node, float scale) {
     return Clip().Scale(node, {{0, 1}, {0.1f, scale, Ease::OutQuad}, {0.35f, 1, Ease::OutBack}});
 }
 
+Clip Press(Node node) {
+    return Clip().Scale(node, {{0, 1}, {Theme::PRESS_SECONDS, Theme::PRESSED_SCALE, Ease::OutQuad}});
+}
+
+Clip Release(Node node) {
+    return Clip().Scale(node, {{0, Theme::PRESSED_SCALE}, {Theme::RELEASE_SECONDS, 1, Ease::OutBack}});
+}
+
 Node Spinning(Node node, float secondsPerTurn) {
     return Cycling(node, secondsPerTurn, [node](float share) { node.Turn(-360 * share); });
 }

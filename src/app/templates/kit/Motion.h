@@ -14,6 +14,9 @@ std::function<void(float)> Alpha(Node node);
 Clip Pop(Node node, float seconds = 0.3f);
 // Swells and settles, as a counter does when it changes.
 Clip Bump(Node node, float scale = 1.2f);
+// For the two values of a pressed flag.
+Clip Press(Node node);
+Clip Release(Node node);
 
 // These keep a placed node moving for as long as it is active, and answer it.
 

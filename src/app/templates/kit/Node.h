@@ -66,6 +66,8 @@ public:
 
     Node Box(Gradient fill, float width, float height, float radius = 0) const;
     Node Card(float width, float height, float radius = Theme::RADIUS_CARD) const;
+    // A large coloured card in a white frame.
+    Node Banner(Gradient fill, float width, float height) const;
     // A hollow in a card.
     Node Well(float width, float height) const;
     Node DarkBar(float width, float height, float radius = Theme::RADIUS_CARD) const;

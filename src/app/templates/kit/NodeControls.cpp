@@ -1,8 +1,8 @@
 // The children of a Node that take input.
 
+#include "app/templates/kit/Motion.h"
 #include "app/templates/kit/Node.h"
 #include "app/templates/kit/Skin.h"
-#include "engine/motion/Tween.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollView.h"
@@ -14,7 +14,6 @@ namespace {
 constexpr float REACH = 10;  // how far beside a button a finger still hits it
 constexpr float TEXT_SHARE = 0.5f;
 constexpr float ICON_SHARE = 0.66f;
-constexpr float PRESSED_SCALE = 0.92f;
 
 // Owns a button's click sound, so that it can be taken away again.
 class ClickSound final : public Component {};
@@ -52,12 +51,11 @@ Node Node::IconButton(const Theme::Surface& surface, float size, Sprite icon) co
 
 Node Node::BareButton(std::string name, float width, float height) const {
     const Node node = Group(std::move(name), width, height);
-    GameObject& face = node.Layer("Face");
-    MakeClickable(node).onPressedChanged.Add(&face, [&face](bool isPressed) {
-        Tween::Stop(face);
-        Tween::ScaleTo(face, Vec3(isPressed ? PRESSED_SCALE : 1), isPressed ? 0.06f : 0.18f).Eased(Ease::OutBack);
-    });
-    return {node.object(), face};
+    const Node face = node.Layer("Face");
+    Animator& animator = node.Add<Animator>().OnBool("IsPressed", Motion::Press(face), Motion::Release(face));
+    MakeClickable(node).onPressedChanged.Add(&animator,
+                                             [&animator](bool isPressed) { animator.SetBool("IsPressed", isPressed); });
+    return {node.object(), face.object()};
 }
 
 Node Node::ScrollList(float gap, float above, float below) const {

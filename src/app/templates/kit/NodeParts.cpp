@@ -10,6 +10,8 @@ namespace {
 constexpr float CARD_LIP = 12;
 constexpr float CARD_SHADOW = 22;
 constexpr float BAR_SHADOW = 7;
+constexpr float BANNER_FRAME = 8;
+constexpr Color BANNER_LIP = Color::Hex(0xC9C4F2);
 
 constexpr float RIBBON_HEIGHT = 122;
 constexpr float RIBBON_RADIUS = 22;
@@ -83,6 +85,17 @@ Node Node::Card(float width, float height, float radius) const {
                                 {{.fill = Theme::CARD.face(), .radius = radius}, {}}};
     card.Add<Backing>(Theme::INK);
     return card;
+}
+
+Node Node::Banner(Gradient fill, float width, float height) const {
+    constexpr float RADIUS = Theme::RADIUS_LARGE_CARD;
+    const Node banner = Group("Banner", width, height);
+    banner.Add<Plate>().layers = {Beneath(Theme::INK.WithAlpha(0.3f), RADIUS, CARD_SHADOW),
+                                  Beneath(BANNER_LIP, RADIUS, CARD_LIP),
+                                  {{.fill = fill, .radius = RADIUS - BANNER_FRAME / 2}, Insets::All(BANNER_FRAME / 2)},
+                                  {{.fill = Theme::WHITE, .radius = RADIUS, .stroke = BANNER_FRAME}, {}}};
+    banner.Add<Backing>(Theme::WHITE);
+    return banner;
 }
 
 Node Node::Well(float width, float height) const {

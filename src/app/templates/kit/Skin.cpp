@@ -12,8 +12,6 @@ constexpr float SHADOW_DROP = 10;
 constexpr float RIM = 4;
 constexpr float GLOSS_SHARE = 0.4f;
 constexpr float SINK_SHARE = 0.8f;  // of the lip
-constexpr float SINK_SECONDS = 0.06f;
-constexpr float RISE_SECONDS = 0.18f;
 constexpr float LIGHT_FACE = 0.9f;  // above this much green at the bottom, white labels would not read
 
 }  // namespace
@@ -47,7 +45,7 @@ void Skin::SetPressed(bool isPressed) {
     if (!isActiveAndEnabled()) return;
     Tween::MoveTo(face(),
                   Vec3(basePlate->rectTransform().rect().centre() - Vec2{0, isPressed ? lip * SINK_SHARE : 0}, 0),
-                  isPressed ? SINK_SECONDS : RISE_SECONDS, Tween::Space::Local)
+                  isPressed ? Theme::PRESS_SECONDS : Theme::RELEASE_SECONDS, Tween::Space::Local)
         .Eased(isPressed ? Ease::OutQuad : Ease::OutBack);
 }
 

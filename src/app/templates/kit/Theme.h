@@ -47,6 +47,10 @@ inline constexpr float ROUND = 10'000;  // as round as the size allows: a pill o
 inline constexpr float MARGIN = 40;
 inline constexpr float GAP = 24;
 
+inline constexpr float PRESS_SECONDS = 0.06f;
+inline constexpr float RELEASE_SECONDS = 0.18f;
+inline constexpr float PRESSED_SCALE = 0.9f;  // of a control that has no lip to sink onto
+
 // Sorting orders of the root canvases.
 inline constexpr int ORDER_PLAY_AREA = -10;
 inline constexpr int ORDER_SCENE = 0;

@@ -3,7 +3,8 @@
 #include "app/templates/items/PowerUpTutorialTemplates.h"
 #include "app/templates/level/LevelOverlay.h"
 #include "app/templates/level/LevelWindows.h"
-#include "app/templates/widgets/FlyingCurrency.h"
+#include "app/templates/menu/MenuParts.h"
+#include "app/templates/menu/TopBar.h"
 #include "course/tutorial/TutorialStart.h"
 #include "foundation/flow/GameFlow.h"
 #include "ui/level/WindowAdditionalHits.h"
@@ -22,9 +23,8 @@ void AddLevelInterface() {
     const Interface ui = AddInterface("[UI] Level");
     auto& hub = ui.root.Add<UI::UIManager>();
     AddLevelOverlay(ui, hub, AddPauseWindow(ui.windows).Get<UI::WindowPopUp>());
-    const Node topBar = ui.front.Group("[Panel] Top Main Menu").Top(0, 100);
-    hub.panelTopMainMenu = topBar.Add<UI::PanelSide>();
-    AddCurrencyGenerator(ui.front, topBar, topBar);
+    hub.panelTopMainMenu = AddTopBar(ui.front, ui.front, false);
+    AddRateUsWindow(ui);
 
     hub.tutorialsPrefabs.Add(Core::GameFlow::LEVEL_NUM_TUTORIAL, Resources::Get(TutorialStart::PREFAB_PATH));
     for (auto& [level, tutorial] : PowerUpTutorials()) hub.tutorialsPrefabs.Add(level, std::move(tutorial));

@@ -1,0 +1,60 @@
+#include "ui/options/WindowOptions.h"
+
+#include "engine/core/Log.h"
+#include "foundation/progress/ProgressManager.h"
+#include "ui/options/WebLinks.h"
+#include "ui/windows/WindowsManager.h"
+
+namespace Golf::UI {
+namespace {
+
+constexpr float ABOUT_HOLD_TIME = 3;
+
+}  // namespace
+
+void WindowOptions::OnEnable() {
+    WindowSwitches::OnEnable();
+    buttonNotification->OnClick.Add(this, &WindowOptions::OnClickNotification);
+}
+
+void WindowOptions::OnDisable() {
+    WindowSwitches::OnDisable();
+    if (buttonNotification) buttonNotification->OnClick.RemoveAll(this);
+}
+
+void WindowOptions::UpdateUI() {
+    WindowSwitches::UpdateUI();
+    const PlayerData& record = ProgressManager::playerData();
+    labelPlayerName->SetText(record.UserName);
+    labelPlayerID->SetText("ID: " + record.UserId);
+    buttonConnect->gameObject().SetActive(!ConnectFlow::IsConnected());
+}
+
+void WindowOptions::OnClickConnect() {
+    connectFlow->Begin([this] { UpdateUI(); });
+}
+
+void WindowOptions::OnClickRateUs() {
+    WebLinks::OpenStorePage();
+}
+
+void WindowOptions::OnClickAbout() {
+    WebLinks::OpenWebSite();
+}
+
+void WindowOptions::OnAboutPress() {
+    aboutHold = StartCoroutine(ShowAboutAfterHold());
+}
+
+void WindowOptions::OnAboutRelease() {
+    if (aboutHold.IsRunning()) OnClickAbout();
+    aboutHold.Stop();
+}
+
+Routine WindowOptions::ShowAboutAfterHold() {
+    co_await Seconds(ABOUT_HOLD_TIME);
+    Log::Info("Show About us");
+    windows().windowAbout->OpenSingle();
+}
+
+}  // namespace Golf::UI
