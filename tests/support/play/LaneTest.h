@@ -5,8 +5,8 @@
 #include "course/ball/Ball.h"
 #include "course/data/TracksContainer.h"
 #include "course/level/LevelController.h"
-#include "support/play/Lane.h"
 #include "support/Near.h"
+#include "support/play/Lane.h"
 #include "support/play/PlayTest.h"
 
 namespace Testing {
@@ -27,7 +27,7 @@ protected:
     // To the lane's first aiming frame.
     void Play() {
         Golf::World::TracksContainer::instance().Put("Quest", lane.data);
-        Do(Json::Object{{"do", "level"}, {"number", NUMBER}});
+        Do(Json::Object{{"do", "level"}, {"number", lane.data.num}});
         Tap("WindowPlayLevel.OnPressPlay");
         UntilState("Aiming");
     }

@@ -1,5 +1,6 @@
 #include "course/items/obstacles/WaterSurface.h"
 
+#include "course/level/LevelController.h"
 #include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
 #include "engine/physics/Collider.h"
@@ -16,6 +17,21 @@ struct Drowning {
 
 bool& WaterSurface::IsDrowning() {
     return PerRun<Drowning>().isUnderWay;
+}
+
+void WaterSurface::OnEnable() {
+    if (LevelController::isExist()) LevelController::instance().OnStateChange.Add(this, &WaterSurface::OnStateChange);
+}
+
+void WaterSurface::OnDisable() {
+    if (LevelController::isExist()) LevelController::instance().OnStateChange.RemoveAll(this);
+}
+
+// The player may shoot again before the timeout, and that ball would drop through water that it should skim.
+void WaterSurface::OnStateChange(LevelStateBase& state) {
+    if (state.State() != LevelState::Aiming || !IsInvoking()) return;
+    CancelInvoke();
+    ResetTimeout();
 }
 
 void WaterSurface::StartDrown() {

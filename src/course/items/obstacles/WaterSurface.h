@@ -4,6 +4,8 @@
 
 namespace Golf::World {
 
+class LevelStateBase;
+
 // A fast ball skims over water; a slow one sinks through.
 class WaterSurface final : public Surface {
 public:
@@ -21,7 +23,12 @@ public:
     void SetDrowning();
     void ResetTimeout();
 
+    void OnEnable() override;
     void Start() override { ResetTimeout(); }
+    void OnDisable() override;
+
+private:
+    void OnStateChange(LevelStateBase& state);
 };
 
 }  // namespace Golf::World

@@ -1,0 +1,122 @@
+#include "course/camera/CameraController.h"
+#include "course/powerups/BallLaser.h"
+#include "course/powerups/PowerUpsManager.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/LineRenderer.h"
+#include "foundation/progress/ProgressManager.h"
+#include "play/items/ItemsPlayTest.h"
+
+namespace Golf::World {
+namespace {
+
+using Testing::Lane;
+
+// The player has unlocked every power-up and owns one of each.
+class PowerUpsTest : public Testing::ItemsPlayTest {
+protected:
+    PowerUpsTest() {
+        PlayerData& record = ProgressManager::playerData();
+        while (record.Levels.size() < 15) record.Levels.push_back({.ID = static_cast<int>(record.Levels.size())});
+        record.PowerUps = {{1, 1}, {2, 1}, {3, 1}, {4, 1}};
+    }
+
+    static std::string ButtonOf(PowerUpID id) {
+        const int place = static_cast<int>(id);
+        return place == 1 ? "ButtonPowerUp.OnClick" : fmt::format("ButtonPowerUp.OnClick#{}", place);
+    }
+
+    void Use(PowerUpID id) {
+        Tap(ButtonOf(id));
+        Tap("WindowPowerUpInfo.OnClickUse");
+        Step(0.7);
+        EXPECT_EQ(PowerUpsManager::instance().Find(id)->Count(), 0);
+    }
+};
+
+TEST_F(PowerUpsTest, AStepBackUndoesTheShotAndItsHit) {
+    Play();
+    EXPECT_FALSE(PowerUpsManager::instance().CanUsePowerUp(PowerUpID::step_back));
+    const float first = Putt(Lane::TAP_POWER);
+    Putt(Lane::TAP_POWER);
+    Use(PowerUpID::step_back);
+    Screenshot("step-back");
+    Step(1);
+    EXPECT_EQ(-ball().position().z, first);
+    EXPECT_EQ(sheet().hits, lane.data.startHits - 1);
+}
+
+TEST_F(PowerUpsTest, TheMagnetFetchesCoinsFromBesideTheWayForOneShot) {
+    lane.AddPickUp("Coin", {0.5f, -1.2f});
+    lane.AddPickUp("Coin", {-0.5f, -1.4f});
+    lane.AddPickUp("Key", {0.5f, -1.6f});
+    lane.AddPickUp("Coin", {0.5f, -2.8f});
+    Play();
+    Use(PowerUpID::coins_magnet);
+    PuttAndShow("magnet", 0.5f, 0.15f);
+    UntilState("Aiming");
+    EXPECT_EQ(sheet().coinsCollected, 2);
+    EXPECT_THAT(SoundsHeard(), testing::Not(testing::Contains(Json("KeyPickUp"))));
+    Putt(0.15f);
+    EXPECT_EQ(sheet().coinsCollected, 2);
+}
+
+TEST_F(PowerUpsTest, TheShieldBreaksCrystalsForOneShot) {
+    lane.AddObstacle("Spike_3", {0, -1.2f});
+    lane.AddObstacle("Spike_1", {0, -2.6f});
+    Play();
+    Use(PowerUpID::shield);
+    PuttAndShow("shield", 0.6f, 0.18f);
+    UntilState("Aiming");
+    const float past = -ball().position().z;
+    EXPECT_GT(past, 1.8f);
+    EXPECT_EQ(sheet().collisionWithCristalsCount, 1);
+    EXPECT_EQ(Putt(), past);
+    EXPECT_EQ(sheet().collisionWithCristalsCount, 2);
+}
+
+TEST_F(PowerUpsTest, TheLaserPointsWhereTheBallThenGoesAtEveryCameraYaw) {
+    Play();
+    const Vec2 centre{270, 480};
+    const Vec2 finger = centre + Vec2(40, -130);
+    for (int turn = 0; turn < 5; ++turn) {
+        level().cameraController().Rotate(67);
+        PowerUpsManager::instance().Find(PowerUpID::laser_shot)->SetCount(1);
+        Use(PowerUpID::laser_shot);
+        Step(1);
+        driver->Pointer(TouchPhase::Began, centre);
+        driver->Pointer(TouchPhase::Moved, finger);
+        Screenshot(fmt::format("laser-{}", turn));
+        const LineRenderer& line = *ball().ballLaser->mLineRenderer;
+        ASSERT_TRUE(line.enabled());
+        const Vec3 shown = line.positions[1] - line.positions[0];
+        driver->Pointer(TouchPhase::Ended, finger);
+        EXPECT_LT(Angle(shown, ball().PreviousForce()), 0.1f) << turn;
+        EXPECT_FALSE(line.enabled());
+        Step(0.1);
+        ball().ToStartPosition();
+        UntilState("Aiming");
+    }
+}
+
+TEST_F(PowerUpsTest, TheGiftOfAnUnlockingLevelLeadsThePlayerToItsButton) {
+    lane.data.num = PowerUpsManager::instance().Find(PowerUpID::coins_magnet)->UnlockLevel() + 1;
+    ProgressManager::playerData().Levels.resize(lane.data.num);
+    lane.AddPickUp("Gift", {0, -1.5f}).variant = 2;
+    Play();
+    Shoot(Lane::AHEAD, POWER);
+    Tap("WindowGift.Close");
+    ASSERT_TRUE(StepUntil([this] { return Shows("Use power-up:"); }, 5));
+    Step(0.5);
+    Screenshot("power-up-tutorial");
+    EXPECT_TRUE(Shows("\"Magnet\""));
+
+    const Json::Array controls = Look()["controls"].AsArray();
+    ASSERT_EQ(controls.size(), 1u);
+    Tap(controls[0]["id"].AsString());
+    UntilControl("WindowPowerUpInfo.OnClickUse");
+    EXPECT_TRUE(Shows("Pulls nearby coins"));
+    EXPECT_FALSE(Shows("Use power-up:"));
+}
+
+}  // namespace
+}  // namespace Golf::World
