@@ -9,7 +9,8 @@
 
 namespace Golf::World {
 
-// Assembles a course from bundles. Leave its three lists alone while it has bundles placed.
+// Assembles a course from bundles; TrackEditor::UpdateParts then makes it playable. Leave the three lists of bundles
+// alone while any is placed.
 class TrackAutoGenerator {
 public:
     // With every world's skin.

@@ -107,6 +107,7 @@ void BuildPart(GameObject& object, const PartKind& kind) {
     if (kind.type == TrackPartType::Start) AddTee(object);
     if (auto* turn = dynamic_cast<TrackPartTurn*>(&part)) turn->ShowOuterWalls();
     part.UpdateSizeAndPosition(false);
+    part.CheckLayers();
 }
 
 void BuildIsland(GameObject& object, TrackSkinType skin, const TrackSkinData::DecorationPrefab& prefab) {
