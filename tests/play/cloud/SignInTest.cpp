@@ -1,0 +1,164 @@
+#include "app/flow/GameManager.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Preferences.h"
+#include "play/cloud/CloudTest.h"
+#include "services/social/FacebookManager.h"
+
+namespace Golf {
+namespace {
+
+using SignInTest = CloudTest;
+
+TEST_F(SignInTest, FreshCloneAsksOnceAndThenSignsInByItself) {
+    options.server.clear();
+    Boot();
+    Step(10);
+    EXPECT_EQ(Look()["scene"], 0);
+    Tap("PanelLoading.OnClickGuest");
+    EXPECT_TRUE(StepUntil([&] { return Shows("Welcome!\nGuest#" + record().UserId.substr(0, 6)); }));
+    UntilScene(2);
+    const std::string userId = record().UserId;
+    EXPECT_FALSE(userId.empty());
+
+    log.Clear();
+    Boot();
+    UntilPlaying();
+    EXPECT_TRUE(isSignedIn());
+    EXPECT_EQ(record().UserId, userId);
+    EXPECT_FALSE(log.Has("Need to SignIn"));
+}
+
+TEST_F(SignInTest, SecondDeviceWithTheSameSocialIdentityGetsTheProgress) {
+    StartAsSocial("phone", "Ada");
+    coins().SetValue(777);
+    ProgressManager::SaveLevel({.ID = 1, .Score = 900, .ScoreMax = 1000, .HitsUsed = 2});
+    Step(1);
+    const std::string userId = record().UserId;
+    EXPECT_FALSE(log.Has(Core::GameManager::facebook().AccessTOKEN()));
+
+    StartAsSocial("tablet", " ada ");
+    EXPECT_EQ(record().UserId, userId);
+    EXPECT_EQ(coins().Value(), 777);
+    EXPECT_EQ(record().GetLevelSave(1).Score, 900);
+    coins().SetValue(888);
+    Step(SETTLE_SECONDS);
+
+    // The name makes the stale record dirty before the sign-in, and that must not make it the newest.
+    BootDevice("phone");
+    record().UserName = "Nickname";
+    Step(0.25);
+    ProgressManager::CheckIsNeedToSave();
+    UntilPlaying();
+    EXPECT_EQ(coins().Value(), 888);
+
+    StartAsSocial("stranger", "Bob");
+    EXPECT_NE(record().UserId, userId);
+    EXPECT_EQ(record().CurrentLevel(), 0);
+}
+
+TEST_F(SignInTest, AccountBegunSociallyIsEnteredByItsIdAfterALogOut) {
+    StartAsSocial("phone", "Ada");
+    const std::string userId = record().UserId;
+    Core::GameManager::facebook().LogOut();
+
+    BootDevice("phone");
+    UntilPlaying();
+    EXPECT_TRUE(log.Has("Try SignIn by Firebase as Guest"));
+    EXPECT_EQ(record().UserId, userId);
+}
+
+TEST_F(SignInTest, GuestWhoConnectsAnExistingSocialAccountGetsItsProgress) {
+    StartAsSocial("tablet", "Ada");
+    coins().SetValue(777);
+    Step(1);
+
+    StartAsGuest();
+    Core::GameManager::facebook().LogIn();
+    LogInAs("Ada");
+    Step(SETTLE_SECONDS);
+    EXPECT_EQ(coins().Value(), 777);
+    EXPECT_EQ(CloudCopy()["Currencies"]["Coins"], 777);
+}
+
+TEST_F(SignInTest, CancelledLogInBringsTheButtonsBack) {
+    BootDevice("phone");
+    Tap("PanelLoading.OnClickFacebook");
+    UntilControl("DialogLogIn.OnClickCancel");
+    EXPECT_FALSE(CanTap("DialogLogIn.OnClickLogIn"));
+    Tap("DialogLogIn.OnClickCancel");
+    Tap("PanelLoading.OnClickGuest");
+    UntilPlaying();
+}
+
+TEST_F(SignInTest, PlatformAndAppleSignInsWorkAgainAndAgain) {
+    std::set<std::string> userIds;
+    for (const auto signUp : {&Core::GameFlow::SignUpByApple, &Core::GameFlow::SignUpByGameCenter}) {
+        for (const char* device : {"phone", "tablet"}) {
+            BootDevice(fmt::format("{}{}", device, signUp == &Core::GameFlow::SignUpByApple));
+            UntilControl("PanelLoading.OnClickGuest");
+            (Core::GameFlow::instance().*signUp)();
+            LogInAs("Ada");
+            UntilPlaying();
+            userIds.insert(record().UserId);
+        }
+    }
+    EXPECT_EQ(userIds.size(), 2u);
+
+    Boot();
+    UntilPlaying();
+    EXPECT_TRUE(log.Has("Try SignIn by GameCenter"));
+    EXPECT_EQ(record().UserName, "Ada");
+}
+
+TEST_F(SignInTest, IdThatNoAccountCarriesEndsInANewAccountWithTheLocalProgress) {
+    StartAsGuest();
+    coins().SetValue(777);
+    const std::string lostId = record().UserId;
+    Quit();
+
+    StartServer("another server");
+    BootDevice("phone");
+    UntilPlaying();
+    const std::string userId = record().UserId;
+    EXPECT_NE(userId, lostId);
+    EXPECT_EQ(CloudCopy()["Currencies"]["Coins"], 777);
+
+    BootDevice("phone");
+    UntilPlaying();
+    EXPECT_EQ(record().UserId, userId);
+}
+
+TEST_F(SignInTest, FirstLaunchOfflineGetsItsAccountWhenTheConnectionComes) {
+    BootDevice("phone");
+    SetNetwork(false);
+    UntilPlaying();
+    coins().SetValue(777);
+    SetNetwork(true);
+    Step(SETTLE_SECONDS);
+    EXPECT_EQ(CloudCopy()["Currencies"]["Coins"], 777);
+
+    BootDevice("phone");
+    EXPECT_EQ(coins().Value(), 777);
+}
+
+TEST_F(SignInTest, DamagedRecordIsRestoredFromTheCloudCopy) {
+    StartAsGuest();
+    coins().SetValue(777);
+    Step(1);
+    Preferences::SetString("saveData", Preferences::GetString("saveData").substr(0, 200));
+
+    BootDevice("phone");
+    UntilPlaying();
+    EXPECT_TRUE(log.Has("The stored record is damaged"));
+    EXPECT_EQ(coins().Value(), 777);
+}
+
+TEST_F(SignInTest, RemoteSettingsArriveAtStartUp) {
+    Files::Write(folder / "server/remote-config.json", R"({"version": 2, "balance": {"POINTS_UNUSED_HIT": 125}})");
+    StartAsGuest();
+    EXPECT_EQ(ProgressManager::gameData().version, 2);
+    EXPECT_EQ(ProgressManager::gameData().balance.POINTS_UNUSED_HIT, 125);
+}
+
+}  // namespace
+}  // namespace Golf

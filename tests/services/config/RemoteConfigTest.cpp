@@ -1,0 +1,75 @@
+#include <gmock/gmock.h>
+
+#include "services/config/FirebaseRemoteConfig.h"
+#include "services/config/RemoteData.h"
+#include "services/config/VantaRemoteConfig.h"
+#include "support/OnlineTest.h"
+
+namespace Golf::Services::RemoteConfigs {
+namespace {
+
+class RemoteConfigTest : public Testing::OnlineTest {
+protected:
+    void Publish(std::string_view json) { Files::Write(folder / "server/remote-config.json", json); }
+    void Request(IRemoteConfig<RemoteData>& loader, const RemoteData& defaults = {}) {
+        loader.GetRemotes(
+            defaults, [this](const RemoteData& data) { records.push_back(data); },
+            [this](const std::string& error) { errors.push_back(error); });
+    }
+
+    std::vector<RemoteData> records;
+    std::vector<std::string> errors;
+};
+
+TEST_F(RemoteConfigTest, RemoteValuesLieOverTheDefaultsAndABadOneCostsOnlyItself) {
+    Publish(R"({"Sessions": 9, "Language": "42", "listInts": "[1,", "checker": "yes", "unknown": 1,
+                "newTestStruct": {"Sessions": 7}})");
+    FirebaseRemoteConfig<RemoteData> loader;
+    Request(loader, {.time = 2});
+    Request(loader, {.time = 3});
+    Step(1);
+
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(ToJson(records[0]),
+              ToJson(RemoteData{.Sessions = 9, .Language = "42", .time = 3, .newTestStruct = {.Sessions = 7}}));
+}
+
+TEST_F(RemoteConfigTest, OfflineUsesEarlierValuesWhereAFailedFetchReportsItsError) {
+    Publish(R"({"Sessions": 9})");
+    FirebaseRemoteConfig<RemoteData> loader;
+    Request(loader);
+    Step(1);
+
+    Restart();
+    Platform::Reachability::SetReachable(false);
+    Request(loader);
+    Step(1);
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[1].Sessions, 9);
+
+    Platform::Reachability::SetReachable(true);
+    server().Stop();
+    Request(loader);
+    Step(1);
+    EXPECT_EQ(records.size(), 2u);
+    EXPECT_THAT(errors, testing::ElementsAre(testing::StartsWith("Fetch error! ")));
+}
+
+TEST_F(RemoteConfigTest, SharedLoaderReportsOnceARun) {
+    VantaRemoteConfig<RemoteData> first, second;
+    Request(first);
+    Step(1);
+    EXPECT_THAT(errors, testing::ElementsAre("Not yet setted to remote!"));
+
+    Publish(R"({"Sessions": 9})");
+    Restart();
+    Request(first);
+    Request(second);
+    Step(1);
+    Request(second);
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[1].Sessions, 9);
+}
+
+}  // namespace
+}  // namespace Golf::Services::RemoteConfigs
