@@ -7,12 +7,10 @@
 #include "engine/core/PerRun.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/AppSettings.h"
-#include "foundation/Namespaces.h"
+#include "foundation/flow/GameFlow.h"
 
 namespace Golf::App {
 namespace {
-
-constexpr int START_SCENE = 0;
 
 RuntimeOptions InFolder(RuntimeOptions options, const Platform::DataFolder& folder) {
     options.dataFolder = folder.path();
@@ -20,7 +18,7 @@ RuntimeOptions InFolder(RuntimeOptions options, const Platform::DataFolder& fold
 }
 
 int FirstScene(const Options& options) {
-    if (options.scene.empty()) return START_SCENE;
+    if (options.scene.empty()) return Core::GameFlow::SCENE_INDEX_INIT;
     const int index = Scenes::IndexOf(options.scene);
     if (index == Scenes::NONE) throw std::runtime_error("There is no scene called " + options.scene);
     return index;

@@ -98,6 +98,11 @@ public:
 
     // All that the cloud's clients depend on is the services' addresses.
     void CheckAndFixDependencies(std::function<void(DependencyStatus)> onCheckStatus);
+    // Whether a request ended well.
+    template <class T>
+    static bool LogTaskCompletion(const Platform::Result<T>& task, std::string_view /*operation*/) {
+        return static_cast<bool>(task);
+    }
     bool isDependencyAvailable() const { return dependencies == DependencyStatus::Available; }
 
 protected:

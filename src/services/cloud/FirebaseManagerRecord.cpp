@@ -1,4 +1,5 @@
 // The half of FirebaseManager that brings the player record and its cloud copy together.
+#include "foundation/economy/CurrenciesManager.h"
 #include "foundation/progress/ProgressManager.h"
 #include "platform/identity/LocalIdentity.h"
 #include "services/cloud/FirebaseManager.h"
@@ -6,7 +7,18 @@
 
 namespace Golf::Services::GolfFirebase {
 
+namespace {
+
 using GolfFacebook::FacebookManager;
+
+// The countdown was armed, or left unarmed, for the energy that the record held before a merge.
+void RestartRecharge() {
+    CurrencyEnergy& energy = CurrenciesManager::instance().Energy();
+    energy.StopRechargeTimer();
+    energy.CheckIsRecharge();
+}
+
+}  // namespace
 
 void FirebaseManager::OnNewUserCreated(const std::string& userId) {
     Log::Info("[GameManager] On NewUser Created: {}", userId);
@@ -77,6 +89,7 @@ void FirebaseManager::OnPlayerData(bool isSuccess, const std::string& data) {
         record.UserId = userId;
         ProgressManager::SaveAll(false);
     }
+    RestartRecharge();
     if (IsInternetConnected()) copy.Open(record.UserId);
     OnDataChanged(record);
     CompleteAuthorization();

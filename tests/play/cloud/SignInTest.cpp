@@ -1,6 +1,7 @@
 #include "app/flow/GameManager.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
+#include "foundation/timers/GameTimers.h"
 #include "play/cloud/CloudTest.h"
 #include "services/social/FacebookManager.h"
 
@@ -70,6 +71,7 @@ TEST_F(SignInTest, AccountBegunSociallyIsEnteredByItsIdAfterALogOut) {
 TEST_F(SignInTest, GuestWhoConnectsAnExistingSocialAccountGetsItsProgress) {
     StartAsSocial("tablet", "Ada");
     coins().SetValue(777);
+    CurrenciesManager::instance().Energy().SetValue(1);
     Step(1);
 
     StartAsGuest();
@@ -77,6 +79,7 @@ TEST_F(SignInTest, GuestWhoConnectsAnExistingSocialAccountGetsItsProgress) {
     LogInAs("Ada");
     Step(SETTLE_SECONDS);
     EXPECT_EQ(coins().Value(), 777);
+    EXPECT_TRUE(Core::GameTimers::isTimer(CurrencyEnergy::ENERGY_TIMER_ID));
     EXPECT_EQ(CloudCopy()["Currencies"]["Coins"], 777);
 }
 
