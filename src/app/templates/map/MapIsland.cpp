@@ -14,20 +14,33 @@ using Art::operator""_rgb;
 
 // In canvas units.
 constexpr float COAST_STEP = 190;
-constexpr float NEAREST_COAST = 400;  // from the middle of the page
-constexpr float FARTHEST_COAST = 570;
+constexpr float NEAREST_COAST = 360;  // from the middle of the page
+constexpr float FARTHEST_COAST = 560;
 constexpr float COAST_CLEARANCE = 210;  // from the road
 
 // In world units.
 constexpr float ROAD_HALF_WIDTH = 0.16f;
 constexpr float ROAD_EDGE = 0.035f;
 constexpr float LEVEL_RADIUS = 0.36f;
-constexpr float PHONE_HALF_WIDTH = 2;  // landmarks stay where every screen shows them
+constexpr float PHONE_HALF_WIDTH = 1.85f;  // landmarks stay where every screen shows them
 constexpr float ANYWHERE = 100;
-constexpr float PLANTS_PER_AREA = 3.2f;  // attempts, for each square unit
+constexpr float PLANTS_PER_AREA = 1.7f;  // attempts, for each square unit
 constexpr float LITTER_PER_AREA = 4;
 constexpr float PATCHES_PER_AREA = 0.45f;
-constexpr int LANDMARK_ATTEMPTS = 400;
+constexpr int LANDMARK_ATTEMPTS = 80;  // at each size
+constexpr float LARGEST_LANDMARK = 1.15f;
+constexpr float SMALLEST_LANDMARK = 0.6f;
+constexpr float LANDMARK_SIZE_STEP = 0.12f;
+
+// The surface and the edge.
+std::pair<Color, Color> RoadColors(TrackSkinType skin) {
+    switch (skin) {
+        case TrackSkinType::Sand: return {0xFFFDF4_rgb, 0xEDB75E_rgb};
+        case TrackSkinType::Canyon: return {0xFFF3DC_rgb, 0xE5834E_rgb};
+        case TrackSkinType::Snow: return {Art::ICE_BLUE, 0x8FB8F5_rgb};
+        default: return {0xFFF0C6_rgb, 0x74C63C_rgb};
+    }
+}
 
 // Where the road crosses a height of the page.
 float RoadAt(const std::vector<Vec2>& points, float y) {
@@ -105,14 +118,19 @@ void MapIsland::Draw(MeshBuilder& builder, const std::vector<std::string>& landm
     DrawPatches(builder);
     DrawRoad(builder);
     for (const std::string& name : landmarks) {
-        Plant(builder, *MapProps::FindLandmark(name), LANDMARK_ATTEMPTS, PHONE_HALF_WIDTH);
+        // As large as there is room for.
+        for (float size = LARGEST_LANDMARK; size > SMALLEST_LANDMARK; size -= LANDMARK_SIZE_STEP) {
+            if (Plant(builder, MapProps::FindLandmark(name)->Scaled(size), LANDMARK_ATTEMPTS, PHONE_HALF_WIDTH)) break;
+        }
     }
 
     const std::span<const MapProps::Prop> plants = MapProps::Plants(skin);
-    const Vec2 size = high - low;
-    for (float left = size.x * size.y * PLANTS_PER_AREA; left > 0; --left) {
-        // An islet must not stay bare.
-        Plant(builder, plants[random.Range(0, static_cast<int>(plants.size()))], road.empty() ? 4 : 1, ANYWHERE);
+    if (levels.empty()) {
+        const auto placed = builder.At(AtHeight((low + high) / 2.f));
+        return plants.front().draw(builder);
+    }
+    for (float left = area() * PLANTS_PER_AREA; left > 0; --left) {
+        Plant(builder, plants[random.Range(0, static_cast<int>(plants.size()))], 1, ANYWHERE);
     }
     DrawLitter(builder);
 }
@@ -150,15 +168,14 @@ void MapIsland::DrawRoad(MeshBuilder& builder) const {
             builder.FaceTowards(Axis::UP, {left[i - 1], right[i], right[i - 1]}, color);
         }
     };
-    const bool isSnow = skin == TrackSkinType::Snow;
-    lay(ROAD_HALF_WIDTH + ROAD_EDGE, 0.012f, Lerp(palette.islandTop, isSnow ? palette.floor : palette.islandLip, 0.7f));
-    lay(ROAD_HALF_WIDTH, 0.018f, isSnow ? Art::ICE_BLUE : skin == TrackSkinType::Grass ? 0xFFF0C6_rgb : 0xFFFBEA_rgb);
+    const auto [surface, edge] = RoadColors(skin);
+    lay(ROAD_HALF_WIDTH + ROAD_EDGE, 0.012f, edge);
+    lay(ROAD_HALF_WIDTH, 0.018f, surface);
 }
 
 void MapIsland::DrawPatches(MeshBuilder& builder) {
     const auto decal = builder.With(Finish::Decal);
-    const Vec2 size = high - low;
-    for (float left = size.x * size.y * PATCHES_PER_AREA; left > 0; --left) {
+    for (float left = area() * PATCHES_PER_AREA; left > 0; --left) {
         const Vec2 centre = RandomPlace();
         const float radius = random.Range(0.3f, 0.62f);
         if (!Contains(outline, centre) || DistanceTo(outline, centre, true) < radius * 1.2f) continue;
@@ -169,9 +186,8 @@ void MapIsland::DrawPatches(MeshBuilder& builder) {
 }
 
 void MapIsland::DrawLitter(MeshBuilder& builder) {
-    const Vec2 size = high - low;
     const bool isMeadow = skin == TrackSkinType::Grass;
-    for (int i = 0; static_cast<float>(i) < size.x * size.y * LITTER_PER_AREA; ++i) {
+    for (int i = 0; static_cast<float>(i) < area() * LITTER_PER_AREA; ++i) {
         const Vec2 place = RandomPlace();
         if (!HasRoom(place, 0.06f, 0) || (!isMeadow && i % 2)) continue;
         const auto placed = builder.At(AtHeight(place), {0, random.Range(0.f, 360.f), 0}, 1.3f);
@@ -187,7 +203,7 @@ void MapIsland::DrawLitter(MeshBuilder& builder) {
     }
 }
 
-void MapIsland::Plant(MeshBuilder& builder, const MapProps::Prop& prop, int attempts, float maxDistanceFromMiddle) {
+bool MapIsland::Plant(MeshBuilder& builder, const MapProps::Prop& prop, int attempts, float maxDistanceFromMiddle) {
     for (; attempts > 0; --attempts) {
         const Vec2 place = RandomPlace();
         if (std::abs(place.x) > maxDistanceFromMiddle || !HasRoom(place, prop.radius, prop.height)) continue;
@@ -195,8 +211,10 @@ void MapIsland::Plant(MeshBuilder& builder, const MapProps::Prop& prop, int atte
         // Turned a little towards the road, which shows two sides of a building.
         const float yaw = random.Range(18.f, 36.f) * (place.x > 0 ? 1 : -1);
         const auto placed = builder.At(AtHeight(place), {0, yaw, 0}, prop.scale);
-        return prop.draw(builder);
+        prop.draw(builder);
+        return true;
     }
+    return false;
 }
 
 Vec2 MapIsland::RandomPlace() {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "app/templates/map/MapLayout.h"
 #include "app/templates/map/MapProps.h"
 #include "course/art/WorldPalette.h"
@@ -33,8 +31,11 @@ private:
     void DrawRoad(MeshBuilder& builder) const;
     void DrawPatches(MeshBuilder& builder);
     void DrawLitter(MeshBuilder& builder);
-    void Plant(MeshBuilder& builder, const MapProps::Prop& prop, int attempts, float maxDistanceFromMiddle);
+    // False when no room was found.
+    bool Plant(MeshBuilder& builder, const MapProps::Prop& prop, int attempts, float maxDistanceFromMiddle);
 
+    // Of the rectangle around the coast, in which RandomPlace draws.
+    float area() const { return (high.x - low.x) * (high.y - low.y); }
     Vec2 RandomPlace();
     // On the land, on nothing else, and hiding neither the road nor a level.
     bool HasRoom(Vec2 place, float radius, float height) const;

@@ -76,8 +76,8 @@ public:
             skin == TrackSkinType::Snow ? Art::IceSpires(builder) : Art::Sailboat(builder);
         }
         for (int i = 0; i < 2; ++i) {
-            if (const auto place = Claim(0.5f, 150, 720))
-                MapIsland::Islet(*place, 0.32f, skin, random).Draw(builder, {});
+            if (const auto place = Claim(0.56f, 150, 720))
+                MapIsland::Islet(*place, 0.42f, skin, random).Draw(builder, {});
         }
         for (int i = 0; i < 26; ++i) {
             const auto place = Claim(0.2f, 10, 720);

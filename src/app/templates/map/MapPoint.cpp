@@ -28,7 +28,7 @@ void BuildHalo(GameObject& object) {
 }
 
 void BuildPin(GameObject& object) {
-    const Node pin = Motion::Bobbing(Node(object).At(0, 0).Group("Bob").At(0, 168), 10, 1.6f);
+    const Node pin = Motion::Bobbing(Node(object).At(0, 0).Group("Bob").At(0, 140).Scale(0.8f), 8, 1.6f);
     pin.Icon("map/pin", 150, 180);
     pin.Icon("icons/quest", 96).At(0, 16);
 }
@@ -53,11 +53,17 @@ public:
         if (point->IsActive() && !halo) {
             halo = Instantiate({"Halo", BuildHalo}, &gameObject());
             halo->SetSiblingIndex(0);
-            pin = Instantiate({"Pin", BuildPin}, &gameObject());
+            // Above all pages, so that neither the next point nor the next page covers it.
+            pin = Instantiate({"Pin", BuildPin}, gameObject().parent()->parent());
+            pin->transform().SetPosition(transform().position());
         }
         if (!halo) return;
         halo->SetActive(point->IsActive());
         pin->SetActive(point->IsActive());
+    }
+
+    void OnDestroy() override {
+        if (pin) Destroy(*pin);
     }
 
 private:

@@ -16,6 +16,8 @@ struct Prop {
     // Of the ground that it needs, and how tall it is; both once scaled.
     float radius;
     float height;
+
+    Prop Scaled(float factor) const { return {draw, scale * factor, radius * factor, height * factor}; }
 };
 
 // Null for an unknown name.

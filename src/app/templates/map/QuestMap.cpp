@@ -11,7 +11,7 @@ namespace {
 
 constexpr Vec2 PAGE = MapLayout::PAGE_SIZE;
 constexpr float BOTTOM_END = 300;
-constexpr float TOP_END = 520;
+constexpr float TOP_END = 580;
 
 // A stretch of the map that begins `bottom` above its lower end.
 Node AddStrip(Node content, std::string name, float bottom, float height) {
@@ -75,7 +75,7 @@ void AddQuestMapScreen(Node screens, const Interface& ui) {
     screen.UpdateMapPointsEditor();
     screen.map0 = AddEnd(content, "Map 0", 0, BOTTOM_END);
     const Node summit = AddEnd(content, "Map 999", top, TOP_END);
-    summit.Ribbon(720, Term("map_the_end"), Theme::GOLD).Bottom(0, 70).Scale(0.85f);
+    summit.Ribbon(720, Term("map_the_end"), Theme::GOLD).Bottom(0, 130).Scale(0.85f);
     screen.map999 = summit;
 
     AddSpinWheel(ui, AddScreenArea(node).Group("Corner").TopLeft(112, 92));

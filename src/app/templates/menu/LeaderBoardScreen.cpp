@@ -13,8 +13,8 @@ constexpr Gradient PICTURE_SKY{Color::Hex(0x9FE0FF), Color::Hex(0x56B6F7)};
 constexpr float ROW_WIDTH = 1000;
 constexpr float ROW_HEIGHT = 240;
 constexpr float TEXT_LEFT = 252;
-constexpr float TEXT_WIDTH = 480;
-constexpr float REWARD_IN = 140;
+constexpr float TEXT_WIDTH = 476;
+constexpr float REWARD_IN = 134;
 constexpr float TABS_HEIGHT = 150;
 
 void BuildAchievementRow(GameObject& object) {
@@ -26,7 +26,7 @@ void BuildAchievementRow(GameObject& object) {
     row.panelStars->maxFill = AchievementData::TIERS;
 
     row.textTitle = card.Label("", 46).MaxWidth(TEXT_WIDTH).AlignLeft().TopLeft(TEXT_LEFT, 46);
-    row.textDesc = card.Paragraph("", 33, TEXT_WIDTH, 84).Tint(Theme::SOFT_INK).AlignLeft().TopLeft(TEXT_LEFT, 118);
+    row.textDesc = card.Paragraph("", 32, TEXT_WIDTH, 84).Tint(Theme::SOFT_INK).AlignLeft().TopLeft(TEXT_LEFT, 118);
     const Node progress = AddBar(card, TEXT_WIDTH, 46).AlignLeft().BottomLeft(TEXT_LEFT, 46);
     row.panelProgress = progress;
     row.textProgress = progress.Label("", 30).Outlined();

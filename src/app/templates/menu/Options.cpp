@@ -24,7 +24,7 @@ void AddPlayer(Node card, UI::WindowOptions& window) {
     well.Icon("avatars/default", 124).Left(84);
     window.labelPlayerName = well.Label("", 52).Plain().MaxWidth(540).AlignLeft().Left(170, 28);
     window.labelPlayerID =
-        well.Label("", 28).Plain().Sentence().Tint(Theme::SOFT_INK).MaxWidth(540).AlignLeft().Left(170, -34);
+        well.Label("", 28).Plain().Sentence().Tint(Theme::SOFT_INK).MaxWidth(524).AlignLeft().Left(170, -34);
 
     // Neither does anything yet, so neither is shown.
     const Node spare = well.Row().Hidden();

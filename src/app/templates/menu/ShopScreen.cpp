@@ -38,7 +38,7 @@ Node AddPriceButton(Node card, UI::ButtonShop& item, const Theme::Surface& surfa
         card.Button(isForVideo ? Theme::BLUE : surface, width, height).OnClick(HANDLER(item, OnClickBuy));
     const Node row = button.Row(14).At(0, 2);
     row.Icon(isForVideo ? "glyphs/video" : "currency/coin", height * 0.66f);
-    item.price = row.Label("", std::round(height * 0.54f));
+    item.price = row.Label("", std::round(height * 0.54f)).MaxWidth(width - height * 1.2f);
     return button;
 }
 

@@ -12,6 +12,7 @@ using UI::WindowSpinWheel;
 constexpr int SECTORS = GameData::Rewards::WHEEL_SECTORS;
 constexpr float SECTOR_DEGREES = 360.f / SECTORS;
 constexpr float WHEEL_SIZE = 860;
+constexpr Color RAYS = Color::Hex(0xFFB0E8);
 constexpr float POINTER_FLICK = 22;  // degrees
 
 UI::ItemSpinGift& AddSector(Node disc, int index) {
@@ -50,8 +51,9 @@ Animator& Animate(Node wheel, Node pointer) {
 
 WindowSpinWheel& AddWheelWindow(const Interface& ui) {
     auto [window, body] = AddWindow<WindowSpinWheel>(ui.windows);
-    const Node stand = body.Group("Stand", WHEEL_SIZE, WHEEL_SIZE).At(0, 20);
-    Motion::Spinning(stand.Icon("effects/rays", 1400).Tint(Theme::VIOLET.top), 40);
+    const Node stand = body.Group("Stand", WHEEL_SIZE, WHEEL_SIZE).At(0, -20);
+    stand.Icon("effects/glow", 1700).Tint(Theme::VIOLET.bottom);
+    Motion::Spinning(stand.Icon("effects/rays", 1400).Tint(RAYS), 40);
     const Node wheel = stand.Group("Wheel");
     const Node disc = wheel.Icon(fmt::format("wheel/disc_{}", SECTORS), WHEEL_SIZE);
     for (int i = 0; i < SECTORS; ++i) window.gifts.emplace_back(AddSector(disc, i));
@@ -68,7 +70,7 @@ WindowSpinWheel& AddWheelWindow(const Interface& ui) {
     row.Icon("glyphs/video", 88);
     row.Label(Term("spin_again"), 60).MaxWidth(340);
     window.buttonSpinADs = forVideo;
-    AddCloseButton(stand, HANDLER(window, Close)).TopRight(10, -316);
+    AddCloseButton(stand, HANDLER(window, Close)).TopRight(0, -22);
     return window;
 }
 

@@ -12,7 +12,7 @@ constexpr float COUNTER_SPACING = 436;
 constexpr float CHANGE_MOMENT = 0.1f;
 
 Node AddCounter(Node bar, std::string name, Sprite sprite, std::optional<Handler> toShop) {
-    const Node counter = bar.DarkBar(COUNTER_WIDTH, 86, Theme::RADIUS_WELL).Named(std::move(name));
+    const Node counter = bar.DarkBar(COUNTER_WIDTH, 86, Theme::RADIUS_WELL).Named(std::move(name)).BlocksTouches();
     const Node icon = counter.Icon(std::move(sprite), 108).Left(0);
     const Node number = counter.Label("", 46).MaxWidth(toShop ? 180 : 240).At(toShop ? -12 : 22, 0);
     if (toShop) counter.IconButton(Theme::GREEN, 64, "glyphs/plus").Right(44, 3).OnClick(std::move(*toShop));
