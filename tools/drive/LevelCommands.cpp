@@ -20,8 +20,8 @@ constexpr double LONGEST_WAIT = 30;
 // With the camera this close to the ball, the ball is well inside the screen at any zoom.
 constexpr float IN_VIEW_DISTANCE = 0.5f;
 // Shares of the screen.
-constexpr Vec2 SWIPE_FROM{0.3f, 0.3f};
-constexpr Vec2 SWIPE_TO{0.7f, 0.3f};
+constexpr Vec2 SWIPE_FROM{0.3f, 0.25f};
+constexpr Vec2 SWIPE_TO{0.7f, 0.25f};
 constexpr float PRESS_OFFSET = 0.02f;
 
 // Null until a level has started.

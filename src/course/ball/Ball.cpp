@@ -217,7 +217,7 @@ void Ball::ApearAnimation() {
     Tween::MoveFrom(gameObject(), transform().position() + Axis::UP * APPEAR_HEIGHT, APPEAR_DROP_TIME)
         .Named(move)
         .Eased(Ease::InQuad)
-        .OnComplete([this] { SetPhysic(true); });
+        .OnComplete([this] { Apear(); });
 }
 
 }  // namespace Golf::World

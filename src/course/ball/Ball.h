@@ -86,6 +86,7 @@ public:
     void SetVisible(bool visible);
     // Drops it into place, and hands it to the physics when it is there.
     void ApearAnimation();
+    void Apear() { SetPhysic(true); }
 
     void Awake() override;
     void OnEnable() override;

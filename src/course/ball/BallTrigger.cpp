@@ -13,6 +13,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "foundation/events/EventsController.h"
 #include "foundation/sound/SoundsAndMusicHolder.h"
@@ -36,15 +37,10 @@ constexpr float OPPONENT_SINK_TIME = 0.1f;
 
 constexpr std::array PAD_PUSH{5.f, 11.f, 18.f};  // white, green, red
 constexpr int PAD_YAW_TOLERANCE = 5;
+constexpr std::array PAD_DIRECTION{Axis::BACK, Axis::LEFT, Axis::FORWARD, Axis::RIGHT};  // by quarter turn
 
 constexpr float DEATH_TIME = 0.5f;
-
-// A pad pushes backwards, and only when it lies square to the world.
-Vec3 PadDirection(float yaw) {
-    constexpr std::array BY_QUARTER{Axis::BACK, Axis::LEFT, Axis::FORWARD, Axis::RIGHT};
-    const int shifted = static_cast<int>(yaw) + PAD_YAW_TOLERANCE;
-    return shifted % 90 <= 2 * PAD_YAW_TOLERANCE ? BY_QUARTER[shifted / 90 % BY_QUARTER.size()] : Vec3(0);
-}
+constexpr float MESH_OFF_DELAY = 0.2f;
 
 }  // namespace
 
@@ -174,7 +170,16 @@ void BallTrigger::StayOnPad(GameObject& pad) {
     const auto* look = pad.GetComponentInParent<DirectionalPlatformColor>();
     if (!look || !pad.parent()) return;
     if (look->colorType >= 0 && look->colorType < std::ssize(PAD_PUSH)) moveForce = PAD_PUSH[look->colorType];
-    rigidbody->AddForce(PadDirection(pad.parent()->transform().eulerAngles().y) * moveForce, ForceMode::Acceleration);
+
+    // A pad pushes backwards, and only when it lies square to the world.
+    if (const auto yaw = Angle(static_cast<int>(pad.parent()->transform().eulerAngles().y))) {
+        rigidbody->AddForce(PAD_DIRECTION[*yaw % 360 / 90] * moveForce, ForceMode::Acceleration);
+    }
+}
+
+std::optional<int> BallTrigger::Angle(int value) {
+    const int quarter = (value + PAD_YAW_TOLERANCE) / 90 * 90;
+    return std::abs(value - quarter) <= PAD_YAW_TOLERANCE ? std::optional(quarter) : std::nullopt;
 }
 
 void BallTrigger::TouchCrystal(GameObject& crystal) {
@@ -222,6 +227,11 @@ void BallTrigger::SetDestroyed(bool isDestroyed) {
         ballMultiplayer->FreezePosition(isDestroyed);
         ballMultiplayer->SetVisible(!isDestroyed);
     }
+}
+
+Routine BallTrigger::OffMesh() {
+    co_await Seconds(MESH_OFF_DELAY);
+    if (ball) GetComponent<MeshRenderer>()->SetEnabled(false);
 }
 
 void BallTrigger::SetWaterEffect(bool isOn) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/GameObject.h"
 #include "foundation/Namespaces.h"
 
@@ -29,6 +31,10 @@ public:
     Handle<ParticleSystem> sandDustParticle;
 
     bool IsMultiplayer() const;
+    // The quarter turn, 0 to 360, that an angle lies within five degrees of.
+    static std::optional<int> Angle(int value);
+    // Hides the player's ball after a moment.
+    Routine OffMesh();
 
     void Awake() override;
     void OnEnable() override;

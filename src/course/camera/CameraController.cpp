@@ -33,6 +33,7 @@ void CameraController::Awake() {
 void CameraController::Start() {
     Utilites::TouchListener::Add(this);
     camera = Camera::main();
+    Scale(NormalScale);
 }
 
 void CameraController::OnDestroy() {
@@ -144,6 +145,7 @@ void CameraController::ResetRotation() {
 
 void CameraController::Scale(float size) {
     camera->orthographicSize = std::clamp(size, MinScale, MaxScale);
+    framing->transform().SetLocalPosition(Axis::UP * CurScale() * (1 - 2 * HomeView::BALL_HEIGHT));
 }
 
 void CameraController::ScaleForce(float size) {

@@ -1,36 +1,48 @@
 #include "course/camera/CameraMeshAlphaMask.h"
 
-#include "course/data/GameLayer.h"
+#include "course/level/LevelController.h"
+#include "course/track/Decoration.h"
+#include "course/track/TrackConstructor.h"
 #include "engine/core/Log.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace Golf::World {
+namespace {
 
-// Triggers only notice balls, so the box is asked for instead.
-void CameraMeshAlphaMask::FixedUpdate() {
-    const auto inside = Physics::OverlapBox(transform().position(), halfExtents, transform().rotation(),
-                                            MaskOf(GameLayer::DECORATION_ID));
-    std::erase_if(faded, [&](const Faded& entry) {
-        const bool hasLeft = std::ranges::count(inside, entry.collider.get(), &Handle<Collider>::get) == 0;
-        if (hasLeft) Restore(entry);
-        return hasLeft;
-    });
-    for (Collider* collider : inside) Fade(*collider);
+// Scenery has no colliders, so a sphere stands in for what grows on an island.
+constexpr float LANDMARK_HEIGHT = 0.55f;
+constexpr float LANDMARK_RADIUS = 0.45f;
+
+}  // namespace
+
+void CameraMeshAlphaMask::LateUpdate() {
+    // While the course builds up, the camera swings through the scenery.
+    LevelController& level = LevelController::instance();
+    if (level.state() == LevelState::None || level.state() == LevelState::Overview) return;
+
+    for (const Decoration* decoration : level.track().decorations) {
+        if (!decoration) continue;
+        const bool isInTheWay = IsInTheWay(*decoration);
+        if (!isInTheWay && preRenderQueue.empty()) continue;
+        for (auto* mesh : decoration->gameObject().GetComponentsInChildren<MeshRenderer>()) SetFaded(*mesh, isInTheWay);
+    }
 }
 
-void CameraMeshAlphaMask::Fade(Collider& collider) {
-    auto* mesh = collider.GetComponent<MeshRenderer>();
-    if (!mesh || mesh->material.renderQueue == Material::SEE_THROUGH_QUEUE) return;
-    Log::Error("{}", collider.gameObject().name);
-    faded.push_back({collider, mesh, std::exchange(mesh->material.renderQueue, Material::SEE_THROUGH_QUEUE)});
+bool CameraMeshAlphaMask::IsInTheWay(const Decoration& decoration) const {
+    const Vec3 offset = decoration.transform().TransformPoint(Axis::UP * LANDMARK_HEIGHT) - transform().position();
+    const Vec3 seen = transform().InverseTransformDirection(offset);
+    return seen.z < 0 && glm::length(Vec2(seen)) < LANDMARK_RADIUS;
 }
 
-void CameraMeshAlphaMask::Restore(const Faded& entry) {
-    if (!entry.mesh) return;
-    Log::Error("{}", entry.mesh->gameObject().name);
-    entry.mesh->material.renderQueue = entry.preRenderQueue;
+void CameraMeshAlphaMask::SetFaded(MeshRenderer& mesh, bool isFaded) {
+    const int id = mesh.gameObject().instanceId();
+    if (isFaded == preRenderQueue.contains(id)) return;
+    Log::Error("{}", mesh.gameObject().name);
+    if (isFaded) {
+        preRenderQueue[id] = std::exchange(mesh.material.renderQueue, Material::SEE_THROUGH_QUEUE);
+    } else {
+        mesh.material.renderQueue = preRenderQueue.extract(id).mapped();
+    }
 }
 
 }  // namespace Golf::World

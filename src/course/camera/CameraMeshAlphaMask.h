@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vector>
+#include <map>
 
 #include "engine/scene/GameObject.h"
 #include "foundation/Namespaces.h"
@@ -11,24 +11,18 @@ class MeshRenderer;
 
 namespace Golf::World {
 
-// Fades the scenery that stands between the camera and its pivot, for as long as it does.
+class Decoration;
+
+// On the camera's rig: fades the scenery that stands between the camera and the pivot, for as long as it does.
 class CameraMeshAlphaMask final : public Component {
 public:
-    Vec3 halfExtents;  // of the watched box, which is centred on the object
-
-    void FixedUpdate() override;
+    void LateUpdate() override;
 
 private:
-    struct Faded {
-        Handle<Collider> collider;
-        Handle<MeshRenderer> mesh;
-        int preRenderQueue;
-    };
+    bool IsInTheWay(const Decoration& decoration) const;
+    void SetFaded(MeshRenderer& mesh, bool isFaded);
 
-    void Fade(Collider& collider);
-    static void Restore(const Faded& entry);
-
-    std::vector<Faded> faded;
+    std::map<int, int> preRenderQueue;  // of the faded meshes, by their object's id
 };
 
 }  // namespace Golf::World

@@ -6,7 +6,10 @@ namespace Golf::World::HomeView {
 inline constexpr float PITCH = 45;
 // The heading of the line of sight in the world. A course leads along -z, which is then up the screen and to the left.
 inline constexpr float YAW = 215;
-// What the rig's own yaw reads there: a short swipe before the 70 at which the tutorial frames the first shot.
-inline constexpr float RIG_YAW = 55;
+// What the rig's own yaw reads there: a swipe before the 70 at which the tutorial frames the first shot.
+inline constexpr float RIG_YAW = 35;
+
+// The ball's height on the screen, from 0 at the bottom to 1: below the middle, to show more of the way ahead.
+inline constexpr float BALL_HEIGHT = 0.375f;
 
 }  // namespace Golf::World::HomeView

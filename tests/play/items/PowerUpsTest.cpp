@@ -76,7 +76,7 @@ TEST_F(PowerUpsTest, TheShieldBreaksCrystalsForOneShot) {
 
 TEST_F(PowerUpsTest, TheLaserPointsWhereTheBallThenGoesAtEveryCameraYaw) {
     Play();
-    const Vec2 centre{270, 480};
+    const Vec2 centre{270, 360};
     const Vec2 finger = centre + Vec2(40, -130);
     for (int turn = 0; turn < 5; ++turn) {
         level().cameraController().Rotate(67);

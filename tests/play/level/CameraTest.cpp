@@ -1,12 +1,15 @@
 #include "course/camera/CameraController.h"
 #include "course/camera/HomeView.h"
+#include "course/data/TrackSkinData.h"
+#include "course/track/Decoration.h"
 #include "engine/input/Input.h"
+#include "engine/render/MeshRenderer.h"
 #include "support/play/LaneTest.h"
 
 namespace Golf::World {
 namespace {
 
-constexpr Vec2 BALL{270, 480};
+constexpr Vec2 BALL{270, 360};
 
 class CameraTest : public Testing::LaneTest {
 protected:
@@ -68,6 +71,19 @@ TEST_F(CameraTest, APinchZoomsWithinTheBoundsAndOutlastsTheNextShot) {
     Step(1.1);
     EXPECT_FLOAT_EQ(camera().CurScale(), chosen);
     EXPECT_THAT(camera().transform().position(), Testing::IsNear(ball().position()));
+}
+
+TEST_F(CameraTest, SceneryFadesWhileItHidesTheBall) {
+    const Vec3 beside = -YawToDirection(HomeView::YAW) * 0.7f + Axis::DOWN * 0.2f;
+    const std::string id = TrackSkinData::Find(TrackSkinType::Grass)->DecorationPrefabs.front().id;
+    lane.data.decorations.push_back({id, {beside, Vec3(0), Vec3(1), true}});
+    Play();
+    Step(1.1);
+    const Material& material =
+        FindComponent<Decoration>()->gameObject().GetComponentInChildren<MeshRenderer>()->material;
+    EXPECT_EQ(material.renderQueue, Material::SEE_THROUGH_QUEUE);
+    Circle(200, 90, 180);
+    EXPECT_EQ(material.renderQueue, Material::OPAQUE_QUEUE);
 }
 
 TEST_F(CameraTest, ASecondDetourStillReturnsToTheBall) {

@@ -1,4 +1,6 @@
+#include "course/hole/FlagTrigger.h"
 #include "course/items/pickups/PickUpGift.h"
+#include "engine/motion/Animator.h"
 #include "foundation/progress/ProgressManager.h"
 #include "support/play/LaneTest.h"
 
@@ -43,7 +45,7 @@ TEST_F(LevelFlowTest, WithoutHitsTheBallIsNotArmedUntilThePlayerPlaysOn) {
     EXPECT_TRUE(Shows("Last hit"));
     ShootAndWait(Lane::AHEAD, Lane::TAP_POWER);
     UntilState("Lose");
-    Drag({270, 480}, {370, 480});
+    Drag({270, 360}, {370, 360});
     UntilWindow("WindowAdditionalHits");
     EXPECT_EQ(level().data().hitsUsed, 2);
 
@@ -92,7 +94,7 @@ TEST_F(LevelFlowTest, AGiftThatWasTakenIsGone) {
     EXPECT_EQ(FindComponent<PickUpGift>(), nullptr);
 }
 
-TEST_F(LevelFlowTest, TheCrowdCommentsOnANearThingAndGroansOnlyOnce) {
+TEST_F(LevelFlowTest, ANearThingLiftsTheFlagAndTheCrowdGroansOnlyOnce) {
     lane.data.startHits = 9;
     Play();
     const Vec3 nearHole(0, ball().position().y, Lane::HOLE_Z + 1.3f);
@@ -100,8 +102,12 @@ TEST_F(LevelFlowTest, TheCrowdCommentsOnANearThingAndGroansOnlyOnce) {
         ball().ToPosition(nearHole);
         ShootAndWait(Lane::AHEAD, Lane::TAP_POWER);
         EXPECT_THAT(Sounds(), Contains("commentCloseToHole").Times(1));
+        EXPECT_TRUE(FindComponent<FlagTrigger>()->animator->GetBool(FlagTrigger::IS_UP));
+        Screenshot("near-hole");
         ShootAndWait(0, Lane::TAP_POWER);
         EXPECT_THAT(Sounds(), Contains("commentOhh").Times(groans));
+        EXPECT_FALSE(FindComponent<FlagTrigger>()->animator->GetBool(FlagTrigger::IS_UP));
+        Screenshot("flag-down");
     }
 }
 

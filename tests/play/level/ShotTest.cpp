@@ -14,7 +14,7 @@ using Testing::IsNear;
 using Testing::Lane;
 using ShotTest = Testing::LaneTest;
 
-constexpr Vec2 BALL{270, 480};
+constexpr Vec2 BALL{270, 360};
 
 TEST_F(ShotTest, TheBallGoesWhereTheArrowPointsAtEveryCameraYaw) {
     lane.data.startHits = 20;
@@ -66,6 +66,15 @@ TEST_F(ShotTest, AMissAPullBackToTheBallAndASecondFingerShootNothing) {
     Drag(BALL, BALL + Vec2(100, 0));
     driver->Pointer(TouchPhase::Ended, {100, 300}, 1);
     EXPECT_FALSE(log.Has("[Level] state = Shooting"));
+}
+
+TEST_F(ShotTest, AnAimThatIsInterruptedShootsNothing) {
+    Play();
+    driver->Pointer(TouchPhase::Began, BALL);
+    driver->Pointer(TouchPhase::Moved, BALL + Vec2(100, 0));
+    driver->Pointer(TouchPhase::Canceled, BALL + Vec2(100, 0));
+    EXPECT_TRUE(log.Has("[Ball] Cancel Shoot!"));
+    EXPECT_EQ(level().state(), LevelState::Aiming);
 }
 
 TEST_F(ShotTest, AWallMirrorsTheShotAndCountsOnce) {
@@ -135,7 +144,7 @@ TEST_F(ShotTest, TheSameShotsRepeatExactlyWhateverTheHistoryTheCameraAndTheScree
         }
         return lies;
     };
-    const auto first = play(55, 2.5f);
+    const auto first = play(35, 2.5f);
     Step(123.45);
     EXPECT_EQ(play(200, 4), first);
     Screen::SetSize(1280, 720);

@@ -21,9 +21,6 @@ namespace {
 constexpr float CAMERA_DISTANCE = 10;
 // Keeps a full shot in view on a narrow screen.
 constexpr float FOLLOW_SPEED = 7;
-// The line of sight to the ball, from just in front of it.
-constexpr Vec3 SIGHT_HALF_EXTENTS{0.25f, 0.25f, 3};
-constexpr float SIGHT_GAP = 0.4f;
 
 // Far enough under the lowest floor for the player to see the ball fall.
 constexpr float DROP_DEPTH = 0.9f;
@@ -33,15 +30,13 @@ void AddCameraRig() {
     GameObject& rig = GameObject::Create("[Camera]");
     auto& controller = rig.AddComponent<CameraController>();
     controller.MoveSpeed = FOLLOW_SPEED;
+    rig.AddComponent<CameraMeshAlphaMask>();
 
-    GameObject& eye = rig.AddChild("Main Camera");
+    controller.framing = rig.AddChild("Framing");
+    GameObject& eye = controller.framing->AddChild("Main Camera");
     eye.transform().SetLocalPosition(Axis::BACK * CAMERA_DISTANCE);
-    eye.AddComponent<Camera>().orthographicSize = controller.NormalScale;
+    eye.AddComponent<Camera>();
     eye.AddComponent<CameraGiftMove>();
-
-    GameObject& sight = rig.AddChild("Sight");
-    sight.transform().SetLocalPosition(Axis::BACK * (SIGHT_GAP + SIGHT_HALF_EXTENTS.z));
-    sight.AddComponent<CameraMeshAlphaMask>().halfExtents = SIGHT_HALF_EXTENTS;
 }
 
 void AddSurroundings() {

@@ -1,6 +1,7 @@
 #include "app/templates/play/TutorialStartTemplate.h"
 
 #include "app/templates/kit/Kit.h"
+#include "course/camera/HomeView.h"
 #include "course/tutorial/TutorialStart.h"
 #include "engine/motion/Animator.h"
 
@@ -12,11 +13,11 @@ constexpr float HAND_SIZE = 230;
 constexpr Vec2 HAND_FROM_FINGERTIP{25, -97};
 constexpr float ROUND_TIME = 2.2f;
 
-constexpr float SWIPE_HEIGHT = -400;
+constexpr float SWIPE_HEIGHT = -270;
 constexpr Vec2 SWIPE_FROM{-230, SWIPE_HEIGHT};
 constexpr Vec2 SWIPE_TO{230, SWIPE_HEIGHT};
-// Straight away from the first level's hole, as the fixed camera shows it.
-constexpr Vec2 PULL_TO{215, -128};
+// The pull that sinks the first level's ball, as the fixed camera shows it.
+constexpr Vec2 PULL_TO{-78, -152};
 
 struct Hand {
     Node all;
@@ -41,7 +42,7 @@ Clip Gesture(const Hand& hand, Vec2 from, Vec2 to, bool isSwipe) {
 }  // namespace
 
 void BuildTutorialStart(GameObject& object) {
-    const Node all = Node(object).Stretch().Group("Hand").Hidden();
+    const Node all = Node(object).Stretch().Group("Hand").Anchored({0.5f, World::HomeView::BALL_HEIGHT}, {}).Hidden();
     const Node swipe = all.Icon("tutorial/swipe", 560, 196).At(0, SWIPE_HEIGHT + 40).Turn(180);
     const Node finger = all.Group("Finger");
     const Hand hand{all, finger, finger.Icon("effects/ring", 120), swipe};

@@ -5,7 +5,7 @@
 
 namespace Golf::App {
 
-// The hand that shows the first level's two gestures. It belongs on a canvas whose middle is the ball.
+// The hand that shows the first level's two gestures.
 void BuildTutorialStart(GameObject& object);
 
 }  // namespace Golf::App

@@ -67,7 +67,9 @@ void LevelStateAiming::OnDrag(const PointerEvent& event) {
 void LevelStateAiming::OnPointerUp(const PointerEvent& event) {
     if (!IsAiming(event)) return;
     isAim = false;
-    level.ball().TryShoot();
+    // A call or another app has taken the screen: the player never let go.
+    const bool isInterrupted = std::ranges::count(Input::touches(), TouchPhase::Canceled, &Touch::phase) > 0;
+    isInterrupted ? level.ball().CancelAim() : level.ball().TryShoot();
 }
 
 }  // namespace Golf::World
