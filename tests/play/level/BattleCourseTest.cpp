@@ -1,5 +1,6 @@
 #include "app/templates/play/LevelWorld.h"
 #include "course/items/pickups/PickUpCoin.h"
+#include "course/props/MovingProp.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/flow/GameFlow.h"
 #include "play/level/FakeBattle.h"
@@ -68,6 +69,19 @@ TEST_F(BattleCourseTest, TheSharedDrawPicksTheCoinsAndEachHasAGhost) {
     for (PickUpCoin* coin : FindComponents<PickUpCoin>())
         coins.emplace(std::lround(coin->transform().position().x * 10), coin->IsGhostCoin);
     EXPECT_EQ(coins, (std::multiset<std::pair<long, bool>>{{0, false}, {0, true}, {3, false}, {3, true}}));
+}
+
+TEST_F(BattleCourseTest, PropsKeepToTheSharedClockThroughAStall) {
+    lane.AddObstacle("Spinner", {0, -1.5f}).motion.period = 4;
+    lane.AddObstacle("Slider", {0, -2.5f}).motion = {.travel = {0.3f, 0, 0}, .period = 4};
+    LoadAndStart();
+    Step(0.5);
+    battle.lostMilliseconds = 2000;
+    Step(0.5);
+
+    const float turned = static_cast<float>(battle.NowTimestamp() % 4000) * 360 / 4000;
+    EXPECT_NEAR(DeltaAngle(FindComponent<SimpleRotation>()->transform().eulerAngles().y, turned), 0, 6);
+    EXPECT_NEAR(FindComponent<SmoothMovePlatform>()->transform().position().x, -0.3f, 0.01f);
 }
 
 TEST_F(BattleCourseTest, TheFirstToHoleWaitsAndTheResultFollowsTheSecond) {

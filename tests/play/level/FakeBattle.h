@@ -45,6 +45,7 @@ struct FakeBattle final : IBattle, IBattleRound {
     FakeBattlePlayer local;
     FakeBattlePlayer opponent;
     std::int64_t readyTimestamp = 0;
+    std::int64_t lostMilliseconds = 0;  // passed on the shared clock while the game stood still
     float timeLeft = 90;
     bool isTimeDecreased = false;
     bool isTimeUp = false;
@@ -54,7 +55,7 @@ struct FakeBattle final : IBattle, IBattleRound {
     IBattlePlayer* localPlayer() override { return &local; }
     IBattlePlayer* opponentPlayer() override { return &opponent; }
     IBattleRound* round() override { return this; }
-    std::int64_t NowTimestamp() const override { return std::llround(Time::time() * 1000); }
+    std::int64_t NowTimestamp() const override { return std::llround(Time::time() * 1000) + lostMilliseconds; }
     float NextRandom() override { return 0.75f; }
     void Log(const std::string&) const override {}
     void BattleArenaLoaded() override {

@@ -116,7 +116,7 @@ void BuildGift(GameObject& object) {
     const Vec3 mouth = Axis::UP * GIFT_HEIGHT;
     SpriteRenderer& light =
         AddSprite(box, "Light", Art::GLOW_SPRITE, Vec2(0.7f), SpriteRenderer::Facing::Camera, mouth);
-    light.material.color = GOLD_GLOW;
+    light.material = {.color = GOLD_GLOW, .renderQueue = Material::OVERLAY_QUEUE};
     light.gameObject().SetActive(false);
     gift.light = light.gameObject();
     const auto addDormant = [&](Art::Effect kind) -> GameObject& {
