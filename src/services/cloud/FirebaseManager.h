@@ -51,6 +51,10 @@ public:
 
     bool IsEnableAuth = true;
     bool IsEnableDatabase = true;
+    // For the record only: these services do not ask here.
+    bool IsEnableAnalytics = false;
+    bool IsEnableRemoteConfig = true;
+    bool IsEnableStorage = false;
 
     // A sign-in ends in one of the first two. Texts are the user id or the record on success, else the error.
     Event<const std::string&> onCreateUser;  // the account has no cloud copy yet
