@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <filesystem>
 
 #include "drive/Driver.h"
@@ -56,7 +57,10 @@ private:
 
 void LevelFrame(benchmark::State& state) {
     LevelInPlay level(state.range(0));
+    const std::clock_t start = std::clock();
     for ([[maybe_unused]] auto _ : state) state.counters["draw calls"] = level.DrawnFrame();
+    state.counters["CPU ms, all threads"] = {1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC,
+                                             benchmark::Counter::kAvgIterations};
 }
 
 // One level of each world.

@@ -4,7 +4,6 @@
 
 #include "course/art/Paints.h"
 #include "course/art/Shapes.h"
-#include "course/camera/HomeView.h"
 #include "engine/core/Random.h"
 
 namespace Golf::Art {
@@ -57,8 +56,7 @@ void Scatter(MeshBuilder& builder, Vec2 size, float spacing, const std::function
     for (int i = 0; i < count.x * count.y; ++i) {
         const Vec2 cell = Vec2(i % count.x, i / count.x) + Vec2{random.Range(0.25f, 0.75f), random.Range(0.25f, 0.75f)};
         const Vec2 place = (cell / Vec2(count) - 0.5f) * room;
-        const auto placed =
-            builder.At({place.x, 4 * LAYER, place.y}, {0, World::HomeView::YAW, 0}, scale * random.Range(0.8f, 1.0f));
+        const auto placed = builder.At({place.x, 4 * LAYER, place.y}, {}, scale * random.Range(0.8f, 1.0f));
         mark();
     }
 }
@@ -94,7 +92,7 @@ MeshPtr Water(Vec2 size, float cornerRadius) {
         const auto painted = builder.With(Finish::Decal);
         Coats(builder, size, cornerRadius, 3 * LAYER,
               {{0.028f, 0xFFF6DC_rgb}, {0.058f, 0x1668C4_rgb}, {0.14f, WATER_BLUE}, {0.16f, 0x4FC3FF_rgb, true}});
-        Scatter(builder, size, 0.27f, [&] { Squiggle(builder, {}, WHITE); });
+        Scatter(builder, size, 0.22f, [&] { Squiggle(builder, {}, WHITE); });
     });
 }
 
@@ -103,7 +101,7 @@ MeshPtr Sand(Vec2 size, float cornerRadius) {
         const auto painted = builder.With(Finish::Decal);
         Coats(builder, size, cornerRadius, 3 * LAYER,
               {{0.02f, 0xFFF3CF_rgb}, {0.048f, 0xDDA653_rgb}, {0.14f, SAND_YELLOW}, {0.16f, 0xFFE7A8_rgb, true}});
-        Scatter(builder, size, 0.27f, [&] { Squiggle(builder, {}, 0xE8B865_rgb); });
+        Scatter(builder, size, 0.22f, [&] { Squiggle(builder, {}, 0xE8B865_rgb); });
     });
 }
 
@@ -117,7 +115,7 @@ MeshPtr Ice(Vec2 size, float cornerRadius) {
             const Vec2 left(x, 0), right(x + width, 0);
             builder.Flat({left - half, right - half, right + half, left + half}, 0, WHITE);
         };
-        Scatter(builder, size, 0.55f, [&] {
+        Scatter(builder, size, 0.4f, [&] {
             gleam(-0.06f, 0.05f, 0.1f);
             gleam(0.025f, 0.02f, 0.11f);
         });

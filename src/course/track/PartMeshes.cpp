@@ -36,7 +36,7 @@ constexpr float PILLAR_WIDTH = 0.56f;
 constexpr float PILLAR_SPACING = 1.6f;
 constexpr float PILLAR_COURSE = 0.4f;  // the height of one stone
 constexpr float MORTAR = 0.026f;
-constexpr Color MORTAR_TINT{0.96f, 0.86f, 0.76f};
+constexpr Color MORTAR_TINT{0.92f, 0.85f, 0.86f};
 constexpr float CAPITAL_WIDTH = 0.8f;
 constexpr float CAPITAL_HEIGHT = 0.14f;
 constexpr float CAPITAL_MARGIN = 0.06f;

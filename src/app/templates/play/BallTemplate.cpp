@@ -32,7 +32,7 @@ using Facing = SpriteRenderer::Facing;
 constexpr Vec3 ON_GROUND{0, 0.008f - Ball::RADIUS, 0};
 constexpr float RING_SIZE = 0.44f;
 constexpr float GLOW_SIZE = 0.5f;
-constexpr float GLOW_ALPHA = 0.55f;
+constexpr float GLOW_ALPHA = 0.45f;
 constexpr float BREATH_PERIOD = 1.6f;
 constexpr float BREATH_SWELL = 1.12f;
 

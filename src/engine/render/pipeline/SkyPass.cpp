@@ -54,7 +54,8 @@ Color SkyAt(Vec2 place, const Environment& environment) {
     const Color sky =
         Lerp(environment.skyMiddle, place.y > 0 ? environment.skyTop : environment.skyBottom, std::abs(place.y));
     const float glow = Clamp01(1 - glm::distance(place, SUN_GLOW_CENTRE) / SUN_GLOW_RADIUS);
-    return Lerp(sky, SUN_GLOW, glow * SUN_GLOW.a).WithAlpha(1);
+    // Mixed with the sky's own light, or a dark sky would turn grey.
+    return Lerp(sky, Lerp(SUN_GLOW, environment.skyBottom, 0.6f), glow * SUN_GLOW.a).WithAlpha(1);
 }
 
 }  // namespace
