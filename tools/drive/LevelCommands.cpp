@@ -6,6 +6,7 @@
 #include "course/level/LevelController.h"
 #include "course/quests/QuestManager.h"
 #include "course/track/TrackConstructor.h"
+#include "course/track/TrackPartBase.h"
 #include "drive/Commands.h"
 #include "engine/core/EnumName.h"
 #include "engine/core/Screen.h"
@@ -51,6 +52,12 @@ void SwipeCamera(Driver& driver) {
     driver.Pointer(TouchPhase::Began, SWIPE_FROM * Screen::size());
     driver.Pointer(TouchPhase::Moved, Lerp(SWIPE_FROM, SWIPE_TO, 0.5f) * Screen::size());
     driver.Pointer(TouchPhase::Ended, SWIPE_TO * Screen::size());
+}
+
+// From the course's records, since the hole is elsewhere until the course has built itself up.
+Vec3 RestingPlace(const FinishHole& hole) {
+    const TransformStruct& part = hole.parentPart->record().transform;
+    return part.localPosition + Euler(part.localEulerAngles) * hole.transform().localPosition();
 }
 
 template <class Vector>
@@ -102,7 +109,7 @@ Json DescribeLevel() {
                         {"quest", EnumName(Golf::QuestManager::instance().status())},
                         {"ball", List(level->ball().position())},
                         {"ballScreen", List(OnScreen(level->ball()))},
-                        {"hole", List(level->track().finishHole->transform().position())}};
+                        {"hole", List(RestingPlace(*level->track().finishHole))}};
 }
 
 }  // namespace Drive

@@ -33,7 +33,8 @@ constexpr float SKIM_SPEED = 1.5f;  // along x or z; any slower and the ball sin
 constexpr float SLIDE_SOUND_PERIOD = 0.5f;
 constexpr int DROWN_STEPS = 5;
 constexpr float DROWN_STEP_TIME = 0.1f;
-constexpr float OPPONENT_SINK_TIME = 0.1f;
+// Long enough to fall clear of the water's collider, which would otherwise lift the ball out again.
+constexpr float OPPONENT_SINK_TIME = 0.3f;
 
 constexpr std::array PAD_PUSH{5.f, 11.f, 18.f};  // white, green, red
 constexpr int PAD_YAW_TOLERANCE = 5;

@@ -1,7 +1,11 @@
 #include "app/templates/play/LevelWorld.h"
+#include "course/data/TagsConstantList.h"
 #include "course/items/pickups/PickUpCoin.h"
 #include "course/props/MovingProp.h"
+#include "course/versus/IOpponentBall.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/Scenes.h"
+#include "foundation/events/EventsController.h"
 #include "foundation/flow/GameFlow.h"
 #include "play/level/FakeBattle.h"
 #include "support/play/LaneTest.h"
@@ -11,6 +15,16 @@ namespace {
 
 using testing::ElementsAre;
 using Testing::Lane;
+
+struct FakeOpponentBall final : Component, IOpponentBall {
+    int stopChecks = 0;
+
+    void SetIsDestroyed(bool) override {}
+    void FreezePosition(bool freeze) override { GetComponent<Rigidbody>()->SetFrozen(freeze); }
+    void SetVisible(bool visible) override { gameObject().SetActive(visible); }
+    void CheckIsStop() override { ++stopChecks; }
+    bool IsBot() const override { return false; }
+};
 
 // The course's side of a battle, against a battle and an overlay that only take notes.
 class BattleCourseTest : public Testing::LaneTest {
@@ -33,6 +47,18 @@ protected:
         battle.readyTimestamp = battle.NowTimestamp();
         Load();
         UntilState("Aiming");
+    }
+
+    // From (x, 0) along the lane.
+    FakeOpponentBall& RollOpponent(float x, float speed) {
+        FakeOpponentBall* opponent = nullptr;
+        Build([&] {
+            GameObject& body = App::AddBallBody(GameObject::Create("Opponent"), TagsConstantList::ballMultiPlayer, {});
+            body.transform().SetPosition({x, ball().position().y, 0});
+            opponent = &body.AddComponent<FakeOpponentBall>();
+        });
+        opponent->GetComponent<Rigidbody>()->AddForce(Axis::BACK * speed, ForceMode::Impulse);
+        return *opponent;
     }
 
     const std::vector<std::string>& messages() { return hud->line.shown; }
@@ -98,6 +124,24 @@ TEST_F(BattleCourseTest, TheFirstToHoleWaitsAndTheResultFollowsTheSecond) {
     Step(0.2);
     EXPECT_TRUE(hud->isResultOpen);
     EXPECT_FALSE(hud->line.isUp);
+}
+
+TEST_F(BattleCourseTest, TheOpponentsBallSinksBreaksAndHolesWithoutDisturbingThePlayer) {
+    lane.AddObstacle("Water", {0.45f, -2.4f}).size = {0.5f, 1};
+    lane.AddObstacle("Spike_1", {-0.45f, -2});
+    LoadAndStart();
+    int holed = 0;
+    EventsController::AddListener<>(EventsType::OnOpponentInHole, [&] { ++holed; });
+    const FakeOpponentBall& sinking = RollOpponent(0.45f, 4.5f);
+    const FakeOpponentBall& breaking = RollOpponent(-0.45f, 6);
+    RollOpponent(0, 7.2f);
+    Step(3);
+
+    EXPECT_LT(sinking.transform().position().y, -0.5f);
+    EXPECT_EQ(breaking.stopChecks, 1);
+    EXPECT_EQ(holed, 1);
+    EXPECT_EQ(log.Count("[Level] state = Aiming"), 1);
+    EXPECT_EQ(level().state(), LevelState::Aiming);
 }
 
 TEST_F(BattleCourseTest, ACutTimeEndsAtTheOpponentsPlusTheAllowance) {

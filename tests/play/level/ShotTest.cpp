@@ -2,6 +2,7 @@
 #include "course/camera/CameraController.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/motion/Animator.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/TextMesh.h"
 #include "foundation/progress/ProgressManager.h"
@@ -47,6 +48,21 @@ TEST_F(ShotTest, PowerGrowsWithTheSquaredPullAndShowsBesideTheBall) {
         Screenshot(std::string("aim-") + readout);
     }
     EXPECT_NEAR(level().cameraController().CurScale(), 3.25f, 0.01f);
+}
+
+TEST_F(ShotTest, ThePowerShowsOnTheOverlayOrNowhereAsThePlayerHasChosen) {
+    Play();
+    Step(1.1);
+    for (const IndicatorType type : {IndicatorType::NONE, IndicatorType::UI}) {
+        ProgressManager::playerData().Settings.PowerIndicator = static_cast<int>(type);
+        driver->Pointer(TouchPhase::Began, BALL);
+        driver->Pointer(TouchPhase::Moved, BALL + Vec2(122.2f, 0));
+        Step(0.5);
+        EXPECT_EQ(Shows("56"), type == IndicatorType::UI);
+        EXPECT_EQ(ball().shootPointer->textAnimator->transform().localScale(), Vec3(0));
+        driver->Pointer(TouchPhase::Ended, BALL);
+        level().cameraController().ScaleForce(2.5f);
+    }
 }
 
 TEST_F(ShotTest, AMissAPullBackToTheBallAndASecondFingerShootNothing) {
