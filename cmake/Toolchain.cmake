@@ -14,6 +14,10 @@ endif()
 if(MINIGOLF_SANITIZERS)
     add_compile_options(-fsanitize=${MINIGOLF_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${MINIGOLF_SANITIZERS})
+    if(MINIGOLF_SANITIZERS MATCHES "thread" AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        # Asio has memory fences, which the sanitizer cannot follow; its locks give the same order, and those it sees.
+        add_compile_options(-Wno-tsan)
+    endif()
 endif()
 
 find_program(CCACHE ccache)

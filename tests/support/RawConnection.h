@@ -42,6 +42,8 @@ public:
         return bytes;
     }
 
+    int handle() const { return descriptor; }
+
     std::string url;
 
 private:

@@ -37,6 +37,8 @@ public:
         Set(CURLOPT_WRITEFUNCTION, &Transfer::Receive);
         Set(CURLOPT_WRITEDATA, this);
         if (Url::Parse(request.url)->IsLoopback()) Set(CURLOPT_PROXY, "");
+        // OpenSSL's own way to name other authorities, which the sockets follow too.
+        if (const char* authorities = std::getenv("SSL_CERT_FILE")) Set(CURLOPT_CAINFO, authorities);
 
         for (const std::string& header : request.headers)
             headers.reset(curl_slist_append(headers.release(), header.c_str()));

@@ -49,7 +49,6 @@ TEST_F(RealtimeServiceTest, PingsAfter15SecondsAndClosesASilentSocketAfter25) {
                  " HTTP/1.1\r\nHost: x\r\nUpgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Version: 13\r\n"
                  "Sec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\n\r\n");
     ASSERT_THAT(silent.Read(), testing::StartsWith("HTTP/1.1 101"));
-    Call("GET", "/", "");  // By its answer the server has finished opening the socket.
 
     Step(16);
     EXPECT_EQ(silent.Read(), std::string("\x89\0", 2));
