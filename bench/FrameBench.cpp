@@ -63,7 +63,6 @@ void LevelFrame(benchmark::State& state) {
                                              benchmark::Counter::kAvgIterations};
 }
 
-// One level of each world.
-BENCHMARK(LevelFrame)->Arg(5)->Arg(45)->Arg(85)->Arg(125)->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(LevelFrame)->Arg(3)->Arg(5)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 }  // namespace

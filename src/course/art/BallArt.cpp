@@ -24,6 +24,7 @@ constexpr float SHAFT_END_HALF_WIDTH = 0.068f;
 
 constexpr float CUP_RADIUS = 0.15f;
 constexpr float CUP_DEPTH = 0.25f;
+constexpr float CUP_TURF = 0.05f;  // the depth to which the floor's own colour reaches
 constexpr int CUP_SIDES = 32;
 
 constexpr float POLE_HEIGHT = 0.72f;
@@ -38,6 +39,12 @@ void Shaft(MeshBuilder& builder, float edge, float y, Color end) {
 
 Outline HeadOutline() {
     return {{0, 0.23f}, {0.15f, -0.02f}, {SHAFT_END_HALF_WIDTH, 0}, {-SHAFT_END_HALF_WIDTH, 0}, {-0.15f, -0.02f}};
+}
+
+void CupLining(MeshBuilder& builder, float bottom, float top) {
+    const Outline wall = Circle(CUP_RADIUS - 0.004f, CUP_SIDES);
+    const auto selfLit = builder.With(Finish::SelfLit);
+    builder.Band(AtHeight(wall, bottom), AtHeight(wall, top), WHITE);
 }
 
 void Pole(MeshBuilder& builder, Color stripe) {
@@ -79,7 +86,7 @@ MeshPtr Ball(Color color) {
 
 MeshPtr ShieldBubble() {
     return Mesh::Lazy([](MeshBuilder& builder) {
-        builder.Sphere({}, 0.11f, Color::Hex(0x55C4FF, 0.24f));
+        builder.Sphere({}, 0.11f, Color::Hex(0x7FE9FF, 0.4f));
         for (const float tilt : {-28.0f, 28.0f}) {
             const auto tilted = builder.At({}, {tilt, 0, tilt});
             const Outline hoop = Circle(0.112f);
@@ -121,17 +128,12 @@ MeshPtr CupRim() {
 }
 
 MeshPtr CupWall() {
-    return Mesh::Lazy([](MeshBuilder& builder) {
-        constexpr Color GLOOM = 0x4A4A80_rgb;
-        const Outline wall = Circle(CUP_RADIUS - 0.004f, CUP_SIDES);
-        const auto selfLit = builder.With(Finish::SelfLit);
-        builder.Band(AtHeight(wall, -0.05f), AtHeight(wall, 0.004f), WHITE);
-        builder.Band(AtHeight(wall, -CUP_DEPTH), AtHeight(wall, -0.05f), GLOOM);
-    });
+    return Mesh::Lazy([](MeshBuilder& builder) { CupLining(builder, -CUP_TURF, 0.004f); });
 }
 
 MeshPtr CupBottom() {
     return Mesh::Lazy([](MeshBuilder& builder) {
+        CupLining(builder, -CUP_DEPTH, -CUP_TURF);
         const auto selfLit = builder.With(Finish::SelfLit);
         builder.Flat(Circle(CUP_RADIUS, CUP_SIDES), -CUP_DEPTH + 0.002f, WHITE);
     });

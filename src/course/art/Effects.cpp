@@ -81,7 +81,7 @@ Layers LayersOf(Effect effect) {
                      .radius = 0.04f, .speed = {0.3f, 0.8f}, .elevation = {30, 70}, .gravity = 3,
                      .size = {0.015f, 0.04f}}};
         case Effect::Magnet:
-            return {{.sprites = {RING}, .colors = {CORAL.WithAlpha(0.75f), SHIELD_BLUE.WithAlpha(0.75f)}, .rate = 2.5f,
+            return {{.sprites = {RING}, .colors = {GOLD.WithAlpha(0.8f), WHITE.WithAlpha(0.7f)}, .rate = 2.5f,
                      .lifetime = {1.1f}, .size = {1}, .endScale = 0.12f, .popIn = 0, .fadeOut = 0.2f, .fadeIn = 0.6f,
                      .liesFlat = true, .followsEmitter = true},
                     {.sprites = {SPARKLE}, .colors = {GOLD, WHITE}, .rate = 10, .lifetime = {0.7f}, .radius = 0.5f,
@@ -89,9 +89,9 @@ Layers LayersOf(Effect effect) {
                      .followsEmitter = true}};
         case Effect::Vanish:
             return {{.sprites = {SPARKLE}, .colors = {WHITE, GOLD}, .burst = 8, .rate = 40, .lifetime = {0.4f, 0.6f},
-                     .radius = 0.12f, .speed = {0.2f, 0.6f}, .drift = {0, 0.7f, 0}, .size = {0.14f, 0.24f},
+                     .radius = 0.25f, .speed = {0.3f, 0.9f}, .drift = {0, 1.2f, 0}, .size = {0.22f, 0.38f},
                      .endScale = 0.2f, .followsEmitter = true},
-                    {.sprites = {GLOW}, .rate = 8, .lifetime = {0.4f}, .size = {0.9f}, .followsEmitter = true}};
+                    {.sprites = {GLOW}, .rate = 8, .lifetime = {0.4f}, .size = {1.2f}, .followsEmitter = true}};
         case Effect::Teleport:
             return {{.sprites = {SPARKLE, DOT}, .colors = {WHITE, 0xD9C2FF_rgb}, .rate = 8, .lifetime = {0.9f, 1.3f},
                      .radius = 0.15f, .elevation = {0}, .drift = {0, 0.36f, 0}, .size = {0.025f, 0.055f},
@@ -145,7 +145,11 @@ private:
 ParticleSystem& AddEffect(GameObject& parent, Effect effect, Vec3 localPosition) {
     const Layers layers = LayersOf(effect);
     ParticleSystem& system = AddParticles(parent, "Effect", layers.front(), localPosition);
-    for (size_t i = 1; i < layers.size(); ++i) AddParticles(system.gameObject(), "Layer", layers[i]);
+    for (const ParticleStyle& style : std::span(layers).subspan(1)) {
+        ParticleSystem& layer = AddParticles(system.gameObject(), "Layer", style);
+        // The floor would cut a glow off along a straight line.
+        if (style.sprites.front() == GLOW) layer.material.renderQueue = Material::OVERLAY_QUEUE;
+    }
     return system;
 }
 

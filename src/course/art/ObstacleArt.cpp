@@ -171,22 +171,6 @@ MeshPtr DoorCrystal(bool isLit) {
     });
 }
 
-MeshPtr JumpRamp(Vec3 size) {
-    return Mesh::Lazy([=](MeshBuilder& builder) {
-        {
-            const auto lying = builder.At({}, {0, 0, 90});
-            const float half = size.x / 2;
-            builder.Loft(
-                {{0, -size.z / 2}, {size.y, size.z / 2}, {0, size.z / 2}},
-                {{0, half, WHITE}, {0, half - 0.03f, WHITE}, {0, 0.03f - half, 0xFF8A2B_rgb}, {0, -half, WHITE}});
-        }
-        const auto slope = builder.At({0, size.y / 2, 0}, {-std::atan2(size.y, size.z) * RAD_TO_DEG, 0, 0});
-        const auto painted = builder.With(Finish::Decal);
-        const float width = std::min(size.x, size.z) * 0.55f;
-        for (const float z : {-0.28f, 0.28f}) Chevron(builder, {0, 0.003f, z * width}, width, WHITE);
-    });
-}
-
 MeshPtr Gate(float width) {
     return Mesh::Lazy([=](MeshBuilder& builder) {
         for (const float x : {-width / 2, width / 2}) CappedPost(builder, x, 0.1f, 0.43f, WHITE, CORAL);
@@ -213,16 +197,6 @@ MeshPtr SlidingBlock(Vec3 size) {
         const bool isAlongZ = size.z > size.x;
         const auto turned = builder.At({}, {0, isAlongZ ? 90 : 0, 0});
         StripedBar(builder, {}, isAlongZ ? Vec3(size.z, size.y, size.x) : size);
-    });
-}
-
-MeshPtr MovingPlatform(Vec3 size) {
-    return Mesh::Lazy([=](MeshBuilder& builder) {
-        builder.Loft(Outlines::RoundedRectangle({size.x, size.z}, 0.08f), {{-0.05f, 0, 0x8F83F0_rgb},
-                                                                           {-0.012f, 0, WHITE},
-                                                                           {0, -0.012f, WHITE},
-                                                                           {0, -size.y / 2, WHITE},
-                                                                           {-0.02f, -size.y, INDIGO}});
     });
 }
 

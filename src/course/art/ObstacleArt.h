@@ -27,8 +27,6 @@ constexpr float DOOR_POST_HEIGHT = 0.45f;
 // 0.3 high, for the top of a post.
 MeshPtr DoorCrystal(bool isLit = true);
 
-// A wedge (x by z) that rises along +z to `size.y`.
-MeshPtr JumpRamp(Vec3 size);
 // An arch whose legs, 0.1 square, are centred on x = -width / 2 and width / 2; 0.3 clear beneath.
 MeshPtr Gate(float width);
 
@@ -36,7 +34,5 @@ MeshPtr Gate(float width);
 MeshPtr SpinnerBar(float length);
 // A striped block that slides or swings into the ball's way.
 MeshPtr SlidingBlock(Vec3 size);
-// A moving piece of floor: its top, unlike the others, is at y = 0.
-MeshPtr MovingPlatform(Vec3 size);
 
 }  // namespace Golf::Art

@@ -92,7 +92,7 @@ MeshPtr Water(Vec2 size, float cornerRadius) {
         const auto painted = builder.With(Finish::Decal);
         Coats(builder, size, cornerRadius, 3 * LAYER,
               {{0.028f, 0xFFF6DC_rgb}, {0.058f, 0x1668C4_rgb}, {0.14f, WATER_BLUE}, {0.16f, 0x4FC3FF_rgb, true}});
-        Scatter(builder, size, 0.22f, [&] { Squiggle(builder, {}, WHITE); });
+        Scatter(builder, size, 0.32f, [&] { Squiggle(builder, {}, WHITE); });
     });
 }
 
@@ -101,7 +101,7 @@ MeshPtr Sand(Vec2 size, float cornerRadius) {
         const auto painted = builder.With(Finish::Decal);
         Coats(builder, size, cornerRadius, 3 * LAYER,
               {{0.02f, 0xFFF3CF_rgb}, {0.048f, 0xDDA653_rgb}, {0.14f, SAND_YELLOW}, {0.16f, 0xFFE7A8_rgb, true}});
-        Scatter(builder, size, 0.22f, [&] { Squiggle(builder, {}, 0xE8B865_rgb); });
+        Scatter(builder, size, 0.32f, [&] { Squiggle(builder, {}, 0xE8B865_rgb); });
     });
 }
 

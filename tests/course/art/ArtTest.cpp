@@ -39,8 +39,8 @@ TEST_F(ArtTest, EveryIslandDiffersAndKeepsWithinTheRoomThatCoursesLeaveIt) {
 TEST_F(ArtTest, SizedPiecesCoverExactlyTheirFootprint) {
     for (const Vec2& size : {Vec2(0.2f, 0.2f), Vec2(0.3f, 2), Vec2(3, 0.8f)}) {
         const Vec3 box{size.x, 0.15f, size.y};
-        for (const MeshPtr& mesh : {Water(size), Sand(size), Ice(size), PadPlate(size, 1), JumpPad(size), JumpRamp(box),
-                                    SlidingBlock(box), MovingPlatform(box)}) {
+        for (const MeshPtr& mesh :
+             {Water(size), Sand(size), Ice(size), PadPlate(size, 1), JumpPad(size), SlidingBlock(box)}) {
             const Mesh::Geometry& geometry = mesh->geometry();
             EXPECT_THAT(Vec2(geometry.max.x, geometry.max.z), Testing::IsNear(size / 2.0f, 0.005f));
             EXPECT_THAT(Vec2(geometry.min.x, geometry.min.z), Testing::IsNear(size / -2.0f, 0.005f));

@@ -70,8 +70,4 @@ void Shader::SetMatrix(const char* uniform, const Mat4& matrix) const {
     glUniformMatrix4fv(glGetUniformLocation(program, uniform), 1, GL_FALSE, &matrix[0][0]);
 }
 
-void Shader::SetSampler(const char* uniform, int unit) const {
-    glUniform1i(glGetUniformLocation(program, uniform), unit);
-}
-
 }  // namespace Engine

@@ -26,7 +26,6 @@ public:
     void Set(const char* uniform, float x, float y, float z, float w) const;
     void Set(const char* uniform, Vec3 vector) const { Set(uniform, vector.x, vector.y, vector.z); }
     void SetMatrix(const char* uniform, const Mat4& matrix) const;
-    void SetSampler(const char* uniform, int unit) const;
 
 private:
     uint32_t program = 0;

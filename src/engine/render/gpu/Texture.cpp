@@ -13,7 +13,6 @@ struct GlFormat {
 
 GlFormat ToGl(Texture::Format format) {
     switch (format) {
-        case Texture::Format::Red: return {GL_R8, GL_RED, GL_UNSIGNED_BYTE};
         case Texture::Format::Depth: return {GL_DEPTH_COMPONENT16, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT};
         case Texture::Format::Rgba: break;
     }
@@ -44,12 +43,6 @@ void Texture::Upload(int x, int y, int width, int height, const void* pixels) {
     const GlFormat gl = ToGl(format);
     Bind();
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, gl.channels, gl.type, pixels);
-}
-
-void Texture::GenerateMipmaps() {
-    Bind();
-    glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
 }
 
 void Texture::Bind(int unit) const {

@@ -10,7 +10,6 @@ class Texture {
 public:
     enum class Format {
         Rgba,   // Four bytes a pixel, premultiplied by alpha.
-        Red,    // One byte a pixel, read as `.r`.
         Depth,  // Read through a `sampler2DShadow`.
     };
 
@@ -21,8 +20,6 @@ public:
     Texture& operator=(const Texture&) = delete;
 
     void Upload(int x, int y, int width, int height, const void* pixels);
-    // Rebuilds the smaller copies from the present content, and samples the nearest of them from now on.
-    void GenerateMipmaps();
     void Bind(int unit = 0) const;
 
     int width() const { return columns; }
