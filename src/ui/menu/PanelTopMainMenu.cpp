@@ -50,7 +50,7 @@ void PanelTopMainMenu::UpdateUI() {
 void PanelTopMainMenu::EnergyUpdate(Currency& energy) {
     panelEnergy->SetValueAnimated(energy.Value());
     // A countdown that is cut short by a refill reports nothing more, and would stay on show.
-    EnergyTimerUpdate(energy.Value() < CurrenciesManager::instance().Energy().UserMaxValue() ? SecondsToRecharge() : 0);
+    EnergyTimerUpdate(SecondsToRecharge());
 }
 
 void PanelTopMainMenu::EnergyTimerUpdate(std::int64_t sec) {

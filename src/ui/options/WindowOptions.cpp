@@ -2,11 +2,14 @@
 
 #include "engine/core/Log.h"
 #include "foundation/progress/ProgressManager.h"
+#include "services/cloud/FirebaseManager.h"
 #include "ui/options/WebLinks.h"
 #include "ui/windows/WindowsManager.h"
 
 namespace Golf::UI {
 namespace {
+
+using Services::GolfFirebase::FirebaseManager;
 
 constexpr float ABOUT_HOLD_TIME = 3;
 
@@ -15,11 +18,14 @@ constexpr float ABOUT_HOLD_TIME = 3;
 void WindowOptions::OnEnable() {
     WindowSwitches::OnEnable();
     buttonNotification->OnClick.Add(this, &WindowOptions::OnClickNotification);
+    // A known identity's cloud copy arrives after the connection is made, with another name, id and switches.
+    FirebaseManager::instance().onPlayerData.Add(this, [this](bool, const std::string&) { UpdateUI(); });
 }
 
 void WindowOptions::OnDisable() {
     WindowSwitches::OnDisable();
     if (buttonNotification) buttonNotification->OnClick.RemoveAll(this);
+    if (FirebaseManager::isExist()) FirebaseManager::instance().onPlayerData.RemoveAll(this);
 }
 
 void WindowOptions::UpdateUI() {
