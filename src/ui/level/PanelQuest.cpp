@@ -10,7 +10,6 @@ void PanelQuest::SetStatus(bool isComplete) {
     Log::Info("[PanelQuest] isComplete={}", Log::Bool(isComplete));
     animator->SetTrigger(isComplete ? "Completed" : "InProgress");
     QuestManager& quest = QuestManager::instance();
-    textQuest->SetMaxWidth(MAX_WIDTH);
     textQuest->SetText(isComplete ? quest.GetQuestComplete() : quest.GetQuestDescription());
     iconGift->gameObject().SetActive(!isComplete);
     iconComplete->gameObject().SetActive(isComplete);

@@ -10,13 +10,11 @@ namespace Golf::UI {
 // The line of a level window that names the level's quest, or says that it is done.
 class PanelQuest final : public Component {
 public:
-    static constexpr float MAX_WIDTH = 700;
-
     void SetStatus(bool isComplete);
     void PlayCompleteAnimation();
 
     Handle<Animator> animator;  // "Completed", "InProgress" and "ScaleUp"
-    Handle<Text> textQuest;
+    Handle<Text> textQuest;     // a text that is too long for it shrinks
     Handle<Image> iconGift;
     Handle<Image> iconComplete;
 };

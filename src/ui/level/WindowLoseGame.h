@@ -19,7 +19,7 @@ public:
     const World::LevelData* data = nullptr;
     Handle<PanelQuest> panelQuest;
     Handle<Text> textTitle;
-    Handle<RectTransform> rectBall;  // the energy drops from here
+    Handle<RectTransform> rectBall;  // beside the ball, where the energy drops from
 };
 
 // On the lose window's animated part: passes the animation's moment of charge on to the window.

@@ -32,7 +32,7 @@ void WindowPowerUpInfo::Close() {
 
 void WindowPowerUpInfo::UpdateUI() {
     const World::PowerUp& shown = powerUp();
-    icon->sprite = shown.Icon();
+    icon->sprite = shown.data.icon;
     textTitle->SetText(shown.Name());
     textInfo->SetText(shown.Decription());
     textUnlockLevel->SetText(Localization::Text("power_up_unlock", shown.UnlockLevel()));

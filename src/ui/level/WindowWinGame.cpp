@@ -7,6 +7,7 @@
 #include "services/analytics/Analytics.h"
 #include "ui/level/LevelExit.h"
 #include "ui/level/LevelTexts.h"
+#include "ui/options/WindowRateUs.h"
 #include "ui/windows/WindowsManager.h"
 
 namespace Golf::UI {
@@ -95,6 +96,7 @@ bool WindowWinGame::OfferRating() {
     bool& wasShown = ProgressManager::playerData().Settings.RateUsShown;
     if (wasShown || data->levelNum <= RATE_US_AFTER_LEVEL || data->GetStars() < RATE_US_STARS) return false;
     if (!windows().windowRateUs) return false;
+    windows().windowRateUs->Open();
     wasShown = true;
     ProgressManager::SaveSettings();
     return true;

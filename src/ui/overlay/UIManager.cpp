@@ -76,6 +76,7 @@ void UIManager::ClosePlayWindow() {
 
 void UIManager::OpenWinWindow(const LevelData& data) {
     windowWin->Open(data);
+    panelBottom->Hide(true);  // the window's thumbs take its place
 }
 
 void UIManager::OpenLoseWindow(const LevelData& data) {

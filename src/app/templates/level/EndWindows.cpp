@@ -81,7 +81,7 @@ Node AddLoseWindow(Node windows) {
     const Node stage = card.Group("Stage", 720, 370).Top(0, 270).Clipped();
     stage.Icon("effects/shadow", 320, 80).Tint(Theme::WHITE.WithAlpha(0.3f)).At(0, -140);
     const Node ball = stage.Icon("icons/sad_ball", 290).At(0, -10);
-    window.rectBall = ball;
+    window.rectBall = stage.Group("Energy Drop").At(220, 90);  // beside the face, not on it
 
     const Node buttons = card.Row(26).Bottom(0, BUTTONS_UP);
     buttons.IconButton(Theme::BLUE, BUTTON_SIZE, "icons/quest").OnClick({"[Button] Map", UI::LeaveForMap});

@@ -122,7 +122,7 @@ Node AddPowerUpButton(Node bar, Node panelOnTop) {
 
     powerUp.OnRefreshed.Add([&powerUp, &skin = button.Get<Skin>()](const World::PowerUp& shown) {
         skin.SetLocked(shown.Locked());
-        powerUp.icon->color.a = shown.Locked() ? 0.4f : 1;
+        powerUp.icon->color.a = shown.Locked() ? 0.7f : 1;
         powerUp.countImage->sprite = shown.Count() > 0 ? "badges/blue" : "badges/green";
     });
     return slot;

@@ -6,15 +6,16 @@
 namespace Golf::App {
 
 Node AddQuestLine(Node card, float width) {
-    constexpr float SIDE = 130;  // room for an icon at either end
+    constexpr float TEXT_START = 132, TICK_ROOM = 104;
     const Node well = card.Well(width, 124).Named("Quest");
     const Node gift = well.Icon("icons/gift", 96).Left(72);
-    const Node tick = well.Icon("badges/done", 74).Right(68);
+    const Node tick = well.Icon("badges/done", 74).Right(60);
 
     auto& quest = well.Add<UI::PanelQuest>();
     quest.iconGift = gift;
     quest.iconComplete = well.Icon("badges/done", 80).Left(72);
-    quest.textQuest = well.Paragraph("", 44, width - 2 * SIDE, 104);
+    quest.textQuest =
+        well.Label("", 44).Sentence().AlignLeft().Size(width - TEXT_START - TICK_ROOM, 104).Left(TEXT_START);
 
     const Clip untouched = Clip().Scale(tick, {{0, 0}});
     const Clip celebrate = Motion::Bump(gift, 1.6f).Scale(tick, {{0.15f, 0}, {0.9f, 1, Ease::OutElastic}});

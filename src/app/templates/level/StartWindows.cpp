@@ -16,8 +16,8 @@ Node AddPlayWindow(Node windows) {
     const Node card = AddDialog(body, "", 840, 720, Theme::BLUE).At(0, -80);
     window.textTitle = card;
 
-    const Node goal = card.Row(20).Top(0, 214);
-    goal.Icon("icons/ball", 110);
+    const Node goal = card.Row(4).Top(0, 214);
+    goal.Icon("shop/hits_one", 150);
     window.textGoal = goal.Label("", 92);
     window.panelQuest = AddQuestLine(card, 720).Top(0, 392);
 

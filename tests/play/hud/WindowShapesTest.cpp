@@ -1,0 +1,63 @@
+#include "play/hud/HudTest.h"
+
+namespace Golf::UI {
+namespace {
+
+// Goes through every window of a level on a screen of that shape. With $MINIGOLF_SHOTS set it leaves a picture of
+// each.
+class WindowShapesTest : public HudTest, public testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    // The control can be tapped once the window has settled, so it is on the screen and nothing covers it.
+    void Inspect(std::string_view name, std::string_view control, double settleTime = 0.6) {
+        UntilControl(control);
+        Step(settleTime);
+        EXPECT_TRUE(CanTap(control)) << name;
+        Screenshot(fmt::format("hud-{}x{}-{}", GetParam().first, GetParam().second, name));
+    }
+    void InspectAndTap(std::string_view name, std::string_view control, double settleTime = 0.6) {
+        Inspect(name, control, settleTime);
+        Tap(control);
+    }
+};
+
+TEST_P(WindowShapesTest, EveryWindowIsWithinReach) {
+    std::tie(options.runtime.width, options.runtime.height) = GetParam();
+    SetLevelsWon(6);
+    Boot();
+    UntilScene(1);
+    lane.data.scoreMax = 500;
+    lane.AddPickUp("Coin", {0, -2.4f});
+    lane.AddPickUp("Gift", {0, -1.5f}).amount = 40;
+    SetPurse(300, 0);
+
+    OpenLevel();
+    InspectAndTap("play", "WindowPlayLevel.OnPressPlay");
+    InspectAndTap("energy", "WindowNoCurrency.OnPressFree");
+    Inspect("ad", "PlaceholderAdView.OnClickClose", 2);
+    Tap("WindowPlayLevel.OnPressPlay");
+    UntilState("Aiming");
+    InspectAndTap("overlay", "ButtonPowerUp.OnClick#2");
+    InspectAndTap("power-up", "WindowPowerUpInfo.Close");
+    Pause();
+    InspectAndTap("pause", "WindowPause.OnClickMap");
+    InspectAndTap("leave", "WindowGameReply.Close");
+    Step(0.5);
+    Shoot(Lane::AHEAD, 0.22f);
+    InspectAndTap("gift", "WindowGift.Close", 1.2);
+    Step(2);
+    WasteHits();
+    InspectAndTap("hits", "WindowAdditionalHits.Lose", 1);
+    Inspect("lose", "WindowLoseGame.OnPressRetry");
+
+    SetPurse(300, 5);
+    Play();
+    SinkIt();
+    Inspect("win", "WindowWinGame.OnPressLike", 0.4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, WindowShapesTest,
+                         testing::Values(std::pair{540, 960}, std::pair{540, 1170}, std::pair{768, 1024},
+                                         std::pair{1280, 720}));
+
+}  // namespace
+}  // namespace Golf::UI
