@@ -5,6 +5,8 @@
 #include <CLI/CLI.hpp>
 #include <charconv>
 
+#include "app/scenes/test/TestScenes.h"
+
 namespace Golf::App {
 namespace {
 
@@ -19,6 +21,12 @@ int ParseSide(std::string_view digits) {
         throw CLI::ValidationError("--size", fmt::format("expected WxH, each {} to {}", SMALLEST_SIDE, LARGEST_SIDE));
     }
     return side;
+}
+
+std::string ListTestScenes() {
+    std::string list = "Test scenes:";
+    for (const TestScene& scene : TestScenes()) list += fmt::format("\n  {:<28}{}", scene.name, scene.description);
+    return list;
 }
 
 }  // namespace
@@ -40,6 +48,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options, const s
     line.add_option("--server", options.server, "A minigolf-server for every service")->type_name("URL");
     line.add_option("--game-server", options.gameServer, "The server for battles alone")->type_name("URL");
     line.add_option("--scene", options.scene, "Open a test scene in place of the game")->type_name("NAME");
+    line.footer(ListTestScenes());
     if (addMore) addMore(line);
 
     try {

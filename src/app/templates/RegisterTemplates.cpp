@@ -3,6 +3,7 @@
 #include "app/scenes/HomeScene.h"
 #include "app/scenes/QuestLevelScene.h"
 #include "app/scenes/StartScene.h"
+#include "app/scenes/test/TestScenes.h"
 #include "app/templates/ads/Ads.h"
 #include "app/templates/items/BallPowerUpTemplates.h"
 #include "app/templates/items/ItemTemplates.h"
@@ -21,6 +22,7 @@ void RegisterTemplates() {
     RegisterItemTemplates();
     RegisterPowerUpsManager();
     RegisterPlayTemplates();
+    RegisterTestScenes();
     Scenes::Register(Core::GameFlow::SCENE_INDEX_INIT, "Start", BuildStartScene);
     Scenes::Register(Core::GameFlow::SCENE_INDEX_HOME, "Home", BuildHomeScene);
     Scenes::Register(Core::GameFlow::SCENE_QUEST_LEVEL, "QuestLevel", BuildQuestLevelScene);
