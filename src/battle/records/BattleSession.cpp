@@ -1,0 +1,67 @@
+#include "battle/records/BattleSession.h"
+
+#include "battle/match/BattlePlayer.h"
+#include "battle/records/BattleClock.h"
+#include "battle/records/BattleLog.h"
+#include "foundation/progress/ProgressManager.h"
+
+namespace Golf::Battle {
+
+BattleSession::BattleSession(const ArenaPtr& arena, const std::string& matchId, const World::TrackList& tracks,
+                             const std::vector<std::shared_ptr<BattlePlayer>>& players) {
+    const std::pair<const char*, bool> needs[] = {
+        {"arena", !arena}, {"matchid", matchId.empty()}, {"tracks", tracks.empty()}, {"players", players.empty()}};
+    for (const auto& [name, isMissing] : needs) {
+        if (!isMissing) continue;
+        BattleLog::LogError("Can't create BattleSession: {} = null", name);
+        return;
+    }
+
+    MatchID = matchId;
+    ArenaID = arena->id;
+    ArenaNum = arena->num;
+    TimeStarted = BattleClock::NowTimestamp();
+    TimeEnded = TimeStarted + BattleTimeExtensions::ToMilliseconds(arena->TotalTimeLimit());
+    for (const auto& player : players) {
+        const auto session = std::make_shared<BattlePlayerSession>(player->UserId(), arena, tracks);
+        player->SetPlayerSession(session);
+        (player->IsLocal() ? local : opponent) = session;
+        Players.push_back(session);
+    }
+}
+
+BattleSession::BattleSession(const BattleSave& stored)
+    : MatchID(stored.MatchID),
+      ArenaID(stored.ArenaID),
+      ArenaNum(stored.ArenaNum),
+      TimeStarted(stored.TimeStarted),
+      TimeEnded(stored.TimeEnded) {
+    for (const BattlePlayerSave& player : stored.Players)
+        Players.push_back(std::make_shared<BattlePlayerSession>(player));
+}
+
+bool BattleSession::IsExpired() const {
+    return TimeEnded == 0 || BattleClock::NowTimestamp() >= TimeEnded;
+}
+
+bool BattleSession::CheckActive(const std::string& arenaId) const {
+    return !ArenaID.empty() && !IsExpired() && (arenaId.empty() || arenaId == ArenaID);
+}
+
+BattleSave BattleSession::ToSave() const {
+    BattleSave stored{MatchID, ArenaID, ArenaNum, TimeStarted, TimeEnded};
+    for (const PlayerSession& player : Players) stored.Players.push_back(player->ToSave());
+    return stored;
+}
+
+void BattleSession::Save() const {
+    if (ArenaID.empty()) return;
+    ProgressManager::playerData().BattleSession = ToSave();
+    ProgressManager::SaveBattleSession();
+}
+
+std::string BattleSession::ToString() const {
+    return "BattleSession:" + ToJson(ToSave()).Dump();
+}
+
+}  // namespace Golf::Battle
