@@ -13,8 +13,8 @@ using World::DecorationSize;
 constexpr Color CUP_COLOR = Color::Hex(0x14152F);
 constexpr float CUP_WALL_DARKNESS = 0.6f;
 constexpr float TRIM_TOP_LIGHTNESS = 0.15f;
-constexpr Color SUNLIGHT = Color::Hex(0xFFFFC0);
-constexpr float SLOPE_LIGHTNESS = 0.13f;
+constexpr Color SUNLIGHT = Color::Hex(0xFFFFEA);
+constexpr float SLOPE_LIGHTNESS = 0.2f;
 
 TrackSkinData MakeSkin(TrackSkinType type, std::string_view name) {
     const Art::WorldPalette& palette = Art::WorldPalette::Of(type);

@@ -22,6 +22,8 @@ constexpr float KEEL_TOP = -0.2f;
 constexpr float SHADE_WIDTH = 0.1f;
 constexpr float SHADE_ALPHA = 0.3f;
 constexpr float PAINT_LIFT = 0.002f;
+constexpr float SLOPE_BAND_LENGTH = 0.2f;
+constexpr float SLOPE_FOOT_ALPHA = 0.6f;
 
 // The cup brings its own lip, which covers the edge of this opening.
 constexpr float CUP_OPENING = 0.16f;
@@ -91,6 +93,20 @@ std::vector<Outline> Subtract(Outline polygon, const Outline& hole) {
     return pieces;
 }
 
+// Seen from above and without perspective, a slope looks flat. Bands that deepen towards its foot show which way it
+// runs.
+void SlopeBands(MeshBuilder& builder, const PartLayout& layout) {
+    const float bands = std::ceil(layout.size.y / SLOPE_BAND_LENGTH);
+    const bool isFrontHigher = layout.At({0, -1}).y > layout.At({0, 1}).y;
+    for (int band = 0; band < bands; ++band) {
+        const float front = (band / bands - 0.5f) * layout.size.y;
+        const float back = front + layout.size.y / bands;
+        const Outline area = ClipToLeft(ClipToLeft(layout.outline, {0, front}, {1, front}), {1, back}, {0, back});
+        const float depth = (isFrontHigher ? band : bands - 1 - band) / bands;
+        builder.FaceTowards(Axis::UP, layout.At(area, PAINT_LIFT / 2), WHITE.WithAlpha(depth * SLOPE_FOOT_ALPHA));
+    }
+}
+
 void Skirt(MeshBuilder& builder, const PartLayout& layout, float top, float bottom) {
     builder.Band(layout.At(layout.outline, top), layout.At(layout.outline, bottom), WHITE);
 }
@@ -150,6 +166,7 @@ void FloorEdge(MeshBuilder& builder, const PartLayout& layout) {
 }
 
 void WallShade(MeshBuilder& builder, const PartLayout& layout) {
+    if (layout.isSloped()) SlopeBands(builder, layout);
     const auto strip = [&](const Wall& wall, float foot, float width) {
         const auto row = [&](float inset) {
             return Ring{layout.At(wall.from.point + wall.from.inward * inset, PAINT_LIFT),

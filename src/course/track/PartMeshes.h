@@ -12,7 +12,7 @@ inline constexpr float BODY_DEPTH = 0.36f;
 void Floor(MeshBuilder& builder, const PartLayout& layout);
 // The floor's thickness, which shows at a ledge or a step.
 void FloorEdge(MeshBuilder& builder, const PartLayout& layout);
-// The soft strip of deeper colour that hugs the walls.
+// The soft strip of deeper colour that hugs the walls, and the bands of it that mark a slope.
 void WallShade(MeshBuilder& builder, const PartLayout& layout);
 // The stretches and posts of one wall piece.
 void Walls(MeshBuilder& builder, const PartLayout& layout, int piece);
