@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/match/BattleManager.h"
 #include "drive/LevelCommands.h"
 #include "engine/core/TypeName.h"
 #include "engine/scene/Scenes.h"
@@ -41,6 +42,16 @@ Json Controls() {
     return controls;
 }
 
+Json DescribeBattle() {
+    const auto session = Battle::BattleManager::isExist() ? Battle::BattleManager::instance().Session : nullptr;
+    if (!session || !session->CurrentLevel()) return nullptr;
+    Json courses = Json::Array();
+    for (const Battle::BattleLevelData& level : session->Local()->Levels) courses.Append(level.LevelNum);
+    return Json::Object{{"courses", courses},
+                        {"local", ToJson(session->Local()->ToSave())},
+                        {"opponent", ToJson(session->Opponent()->ToSave())}};
+}
+
 }  // namespace
 
 void Look(Driver& driver, const Json&, Json& answer) {
@@ -52,7 +63,7 @@ void Look(Driver& driver, const Json&, Json& answer) {
     answer.Set("texts", ToJson(UiInspector::Texts()));
     answer.Set("sounds", ToJson(driver.TakeSounds()));
     answer.Set("level", DescribeLevel());
-    answer.Set("battle", nullptr);
+    answer.Set("battle", DescribeBattle());
     answer.Set("record", Json::Parse(ProgressManager::playerData().ToJson()));
 }
 

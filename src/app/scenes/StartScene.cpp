@@ -3,6 +3,7 @@
 #include "app/flow/GameManager.h"
 #include "app/flow/LoadingManager.h"
 #include "app/templates/services/AnalyticsSetUp.h"
+#include "app/templates/versus/BattleSetUp.h"
 #include "course/quests/QuestManager.h"
 #include "foundation/achievements/AchievementManager.h"
 #include "foundation/singletons/KeepAlive.h"
@@ -22,6 +23,7 @@ void BuildStartScene() {
     GameObject& services = GameObject::Create("Services");
     services.AddComponent<Utilites::KeepAlive>();
     AddAnalytics(services);
+    AddBattleManager(services);
     services.AddComponent<Services::GolfFacebook::FacebookManager>();
 }
 
