@@ -1,30 +1,10 @@
-#include <map>
-
 #include "course/authoring/plan/CoursePlan.h"
 #include "courses/Commands.h"
 #include "courses/Shipped.h"
 #include "courses/Workshop.h"
-#include "engine/storage/Assets.h"
 
 namespace Courses {
 namespace {
-
-// A file with a mistake is reported and left out, so that it does not hold up the others.
-bool ReadPlans(std::map<int, CoursePlan>& plans) {
-    bool isSound = true;
-    for (const std::string& file : Assets::List("courses/plans")) {
-        try {
-            for (CoursePlan& plan : CoursePlan::Parse(Assets::Read(file), "assets/" + file)) {
-                const int num = plan.course.num;
-                if (!plans.emplace(num, std::move(plan)).second) isSound = Report(num, {"it is planned twice"});
-            }
-        } catch (const PlanError& error) {
-            fmt::print("{}\n", error.what());
-            isSound = false;
-        }
-    }
-    return isSound;
-}
 
 // What was measured by playing the course outlasts a change to its plan.
 TrackData WithMeasurements(const CoursePlan& plan) {
@@ -39,8 +19,9 @@ TrackData WithMeasurements(const CoursePlan& plan) {
 
 bool BuildCourses(const std::vector<std::string>& ranges) {
     Workshop workshop;
-    std::map<int, CoursePlan> plans;
-    bool isSound = ReadPlans(plans);
+    const auto [plans, errors] = Shipped::ReadPlans();
+    for (const std::string& error : errors) fmt::print("{}\n", error);
+    bool isSound = errors.empty();
     int written = 0;
     for (const auto& [num, plan] : plans) {
         if (!Shipped::IsInRanges(num, ranges)) continue;

@@ -15,6 +15,10 @@ Action BuildCommand(CLI::App& line);
 Action CheckCommand(CLI::App& line);
 Action DrawCommand(CLI::App& line);
 Action DraftCommand(CLI::App& line);
+Action SolveCommand(CLI::App& line);
+Action RecordCommand(CLI::App& line);
+Action StressCommand(CLI::App& line);
+Action CasualCommand(CLI::App& line);
 
 // Prints a course's faults; true when there are none.
 bool Report(int num, const std::vector<std::string>& faults);

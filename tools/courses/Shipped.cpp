@@ -48,10 +48,33 @@ std::optional<TrackData> Read(int num) {
 }
 
 void Write(const TrackData& course) {
-    const std::filesystem::path path = Assets::Path(AssetName(course.num));
+    WriteFile(Assets::Path(AssetName(course.num)), CourseFile::WriteCompact(course));
+}
+
+Plans ReadPlans() {
+    Plans read;
+    for (const std::string& file : Assets::List("courses/plans")) {
+        try {
+            for (CoursePlan& plan : CoursePlan::Parse(Assets::Read(file), "assets/" + file)) {
+                const int num = plan.course.num;
+                if (!read.plans.emplace(num, std::move(plan)).second) {
+                    read.errors.push_back(fmt::format("course {}: it is planned twice", num));
+                }
+            }
+        } catch (const PlanError& error) {
+            read.errors.emplace_back(error.what());
+        }
+    }
+    return read;
+}
+
+std::filesystem::path Checkout() {
+    return std::filesystem::canonical(Assets::Path("courses")).parent_path().parent_path();
+}
+
+void WriteFile(const std::filesystem::path& path, std::string_view text) {
     std::filesystem::create_directories(path.parent_path());
-    if (!Files::Write(path, CourseFile::WriteCompact(course)))
-        throw std::runtime_error("cannot write " + path.string());
+    if (!Files::Write(path, text)) throw std::runtime_error("cannot write " + path.string());
 }
 
 }  // namespace Courses::Shipped

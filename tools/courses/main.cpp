@@ -17,6 +17,10 @@ constexpr Command COMMANDS[] = {
     {"check", "Look for faults in course files", CheckCommand},
     {"draw", "Draw a course, or a contact sheet of several", DrawCommand},
     {"draft", "Create, generate or edit a course part by part", DraftCommand},
+    {"solve", "Find a good round, set hits and score by it, and write the replay", SolveCommand},
+    {"record", "Record the bot's shots on battle courses", RecordCommand},
+    {"stress", "Look for places where a ball gets stuck", StressCommand},
+    {"casual", "Measure how often a casual player wins", CasualCommand},
 };
 
 }  // namespace

@@ -4,12 +4,15 @@
 #include "course/camera/CameraController.h"
 #include "course/hole/FinishHole.h"
 #include "course/level/LevelController.h"
+#include "course/props/PropClock.h"
 #include "course/quests/QuestManager.h"
 #include "course/track/TrackConstructor.h"
 #include "course/track/TrackPartBase.h"
 #include "drive/Commands.h"
+#include "engine/core/Clock.h"
 #include "engine/core/EnumName.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 
 namespace Drive {
@@ -18,6 +21,7 @@ namespace {
 using namespace Golf::World;
 
 constexpr double LONGEST_WAIT = 30;
+constexpr double TIME_ROUNDING = 1e-3;
 // With the camera this close to the ball, the ball is well inside the screen at any zoom.
 constexpr float IN_VIEW_DISTANCE = 0.5f;
 // Shares of the screen.
@@ -60,6 +64,18 @@ Vec3 RestingPlace(const FinishHole& hole) {
     return part.localPosition + Euler(part.localEulerAngles) * hole.transform().localPosition();
 }
 
+// Frames and physics steps fall together every six frames. A release in the frame after that meets the same steps
+// whatever went before. The pull takes one frame, so it must begin one frame short of a step.
+bool IsTimeToPull(std::optional<double> releaseTime) {
+    if (!Clock::IsSimulated()) return true;
+    const double lead = Time::stepFraction() * Time::FIXED_DELTA_TIME + Driver::FRAME;
+    if (std::abs(lead - Time::FIXED_DELTA_TIME) > TIME_ROUNDING) return false;
+    if (!releaseTime) return true;
+    const double time = PropClock::Of(RunningLevel()->track().gameObject()).time() + lead;
+    if (time > *releaseTime + TIME_ROUNDING) throw CommandError("The time for this shot has passed");
+    return time > *releaseTime - TIME_ROUNDING;
+}
+
 template <class Vector>
 Json List(const Vector& vector) {
     Json list = Json::Array();
@@ -84,6 +100,9 @@ void Shoot(Driver& driver, const Json& command, Json&) {
     const Vec2 ahead = Camera::main()->WorldToScreen(ball->transform().position() - YawToDirection(fingerYaw));
     driver.Pointer(TouchPhase::Began,
                    OnScreen(*ball) + Normalized(ahead - OnScreen(*ball)) * PRESS_OFFSET * Screen::size().y);
+    const auto releaseTime = command.Has("at") ? std::optional(Argument<double>(command, "at")) : std::nullopt;
+    driver.StepUntil([&] { return IsLevelOver() || IsTimeToPull(releaseTime); }, LONGEST_WAIT);
+    if (IsLevelOver()) throw CommandError("The level ended before the shot");
     const Vec2 pulled = ball->GetAimPoint(power, fingerYaw);
     driver.Pointer(TouchPhase::Moved, pulled);
     driver.Pointer(TouchPhase::Ended, pulled);

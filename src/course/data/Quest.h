@@ -8,9 +8,14 @@ namespace Golf {
 struct Quest {
     enum class Type { Coins, Hits, UsePowerUps, DontFlyOut, DontTouchCrystals, DontDrown };
 
+    // What a quest's value means for the two types that have variants; more hits than these are an allowance.
+    static constexpr int EVERY_COIN = 0;
+    static constexpr int NO_COIN = 1;
+    static constexpr int HOLE_IN_ONE = 0;
+    static constexpr int LAST_HIT = 1;
+
     Type type = Type::Coins;
-    // Coins: 0 all, 1 none. Hits: 0 a hole in one, 1 with the last hit, else within that many. UsePowerUps: its id - 1.
-    int value = 0;
+    int value = 0;  // for UsePowerUps, its id - 1
     CurrencyPrice reward;
 
     JSON_FIELDS(type, value, reward)

@@ -15,12 +15,6 @@ using Type = Quest::Type;
 
 namespace {
 
-// What a quest's value means for the two types that have variants; more hits than these are an allowance.
-constexpr int EVERY_COIN = 0;
-constexpr int NO_COIN = 1;
-constexpr int HOLE_IN_ONE = 0;
-constexpr int LAST_HIT = 1;
-
 const World::LevelData& Sheet() {
     return World::LevelController::instance().data();
 }
@@ -31,8 +25,8 @@ const Quest& ActiveQuest() {
 
 std::optional<int> HitsAllowed(const Quest& quest) {
     if (quest.type != Type::Hits) return {};
-    if (quest.value == HOLE_IN_ONE) return 1;
-    return quest.value > LAST_HIT ? std::optional(quest.value) : std::nullopt;
+    if (quest.value == Quest::HOLE_IN_ONE) return 1;
+    return quest.value > Quest::LAST_HIT ? std::optional(quest.value) : std::nullopt;
 }
 
 PowerUpID AskedPowerUp(const Quest& quest) {
@@ -41,11 +35,11 @@ PowerUpID AskedPowerUp(const Quest& quest) {
 
 bool IsMetAtTheEnd(const Quest& quest, const World::LevelData& sheet) {
     switch (quest.type) {
-        case Type::Coins: return quest.value == NO_COIN && sheet.coinsCollected == 0;
+        case Type::Coins: return quest.value == Quest::NO_COIN && sheet.coinsCollected == 0;
         case Type::Hits:
-            if (quest.value == HOLE_IN_ONE) return sheet.hitsUsed == 1;
-            if (quest.value == LAST_HIT) return sheet.hits == 0;
-            return quest.value > LAST_HIT && sheet.hitsUsed <= quest.value;
+            if (quest.value == Quest::HOLE_IN_ONE) return sheet.hitsUsed == 1;
+            if (quest.value == Quest::LAST_HIT) return sheet.hits == 0;
+            return quest.value > Quest::LAST_HIT && sheet.hitsUsed <= quest.value;
         case Type::DontFlyOut: return sheet.outOfBoundsCount == 0;
         case Type::DontTouchCrystals: return sheet.collisionWithCristalsCount == 0;
         case Type::DontDrown: return sheet.drownsCount == 0;
@@ -57,12 +51,12 @@ bool IsMetAtTheEnd(const Quest& quest, const World::LevelData& sheet) {
 std::string TermStem(const Quest& quest) {
     switch (quest.type) {
         case Type::Coins:
-            if (quest.value == EVERY_COIN) return "quest_collect_coins";
-            return quest.value == NO_COIN ? "quest_no_coins" : "";
+            if (quest.value == Quest::EVERY_COIN) return "quest_collect_coins";
+            return quest.value == Quest::NO_COIN ? "quest_no_coins" : "";
         case Type::Hits:
-            if (quest.value == HOLE_IN_ONE) return "quest_hole_in_one";
-            if (quest.value == LAST_HIT) return "quest_hole_in_last";
-            return quest.value > LAST_HIT ? "quest_hole_in_x" : "";
+            if (quest.value == Quest::HOLE_IN_ONE) return "quest_hole_in_one";
+            if (quest.value == Quest::LAST_HIT) return "quest_hole_in_last";
+            return quest.value > Quest::LAST_HIT ? "quest_hole_in_x" : "";
         case Type::DontFlyOut: return "quest_no_out";
         case Type::DontTouchCrystals: return "quest_no_hit_crytals";
         case Type::DontDrown: return "quest_no_hit_water";
@@ -153,9 +147,9 @@ void QuestManager::PowerUpUsed(int id) {
 void QuestManager::CoinCollected(int /*coins*/) {
     const Quest& quest = ActiveQuest();
     if (quest.type != Type::Coins || currentStatus != Status::open) return;
-    if (quest.value == NO_COIN) {
+    if (quest.value == Quest::NO_COIN) {
         SetStatusFailed();
-    } else if (quest.value == EVERY_COIN) {
+    } else if (quest.value == Quest::EVERY_COIN) {
         Sheet().coinsCollected == Sheet().coinsCount ? SetStatusCompleted() : OnStatusChange(Status::open);
     }
 }

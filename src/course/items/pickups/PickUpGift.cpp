@@ -9,7 +9,6 @@
 namespace Golf::World {
 namespace {
 
-constexpr float BALL_LIFT = 0.1f;
 constexpr float SOUND_DELAY = 0.5f;
 
 }  // namespace
