@@ -1,0 +1,77 @@
+#include "battle/match/BattleManagerTest.h"
+#include "platform/net/Reachability.h"
+
+namespace Golf::Battle {
+namespace {
+
+using namespace testing;
+
+class ReconnectionTest : public BattleManagerTest {
+protected:
+    // The manager hears that its socket has gone, and opens another; Bob's stays.
+    void DropAndReturn() {
+        battle.client->Disconnect();
+        ASSERT_TRUE(StepUntil([this] { return !bob.HeardStates().empty(); }));
+    }
+};
+
+TEST_F(ReconnectionTest, OutsideABattleOneAutomaticAttemptFollowsEachLoss) {
+    for (int outage = 1; outage <= 2; ++outage) {
+        Platform::Reachability::SetReachable(false);
+        Step(5);
+        EXPECT_THAT(News(), ElementsAre("connection failed"));
+        EXPECT_EQ(log.Count("Try to reconnect... Attempt = 1"), outage);
+
+        Platform::Reachability::SetReachable(true);
+        battle.Connect();
+        Step(A_MOMENT);
+        EXPECT_TRUE(battle.IsConnected());
+    }
+}
+
+TEST_F(ReconnectionTest, ABattleGoesOnAfterARejoin) {
+    Play();
+    DropAndReturn();
+    bob.Say(Playing, &theirs());
+    EXPECT_THAT(News(), ElementsAre("rejoined"));
+    EXPECT_EQ(bob.HeardStates().back(), Playing);
+    Step(BattleManager::REJOIN_TIME);
+    EXPECT_THAT(News(), IsEmpty());
+}
+
+TEST_F(ReconnectionTest, FinishesThatWereMissedOnEitherSideAreMadeUp) {
+    Play();
+    battle.CompleteLevelForLocal();
+    Step(A_MOMENT);
+    bob.heard.clear();
+    DropAndReturn();
+    bob.Finish(203, 3);
+    EXPECT_THAT(News(), UnorderedElementsAre("opponent finished", "result", "rejoined"));
+    EXPECT_THAT(bob.HeardStates(), Each(Finished));
+}
+
+TEST_F(ReconnectionTest, ABattleThatHasMovedOnIsOver) {
+    Play();
+    DropAndReturn();
+    const BattleLevelData next({.LevelNum = 201});
+    bob.Say(Playing, &next);
+    EXPECT_THAT(News(), ElementsAre("ended: Opponent is playing next level"));
+
+    bob.client->LeaveMatch();
+    battle.CompleteLevelForLocal();
+    EXPECT_THAT(News(), Not(Contains("result"))) << "a lost battle pays nothing";
+}
+
+TEST_F(ReconnectionTest, ABattleGivesUpOnAServerThatStaysAway) {
+    Play();
+    battle.CompleteLevelForLocal();
+    server().Stop();
+    Step(3 * BattleManager::REJOIN_TIME);
+    const auto news = News();
+    EXPECT_EQ(news.front(), "connection failed");
+    EXPECT_THAT(news, Contains("ended: Reconnect timeout").Times(1));
+    EXPECT_THAT(news, Not(Contains("result"))) << "going offline wins nothing";
+}
+
+}  // namespace
+}  // namespace Golf::Battle
