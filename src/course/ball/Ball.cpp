@@ -217,6 +217,7 @@ void Ball::ApearAnimation() {
     Tween::MoveFrom(gameObject(), transform().position() + Axis::UP * APPEAR_HEIGHT, APPEAR_DROP_TIME)
         .Named(move)
         .Eased(Ease::InQuad)
+        .OnUpdate([this] { CheckIsUnderTrack(); })
         .OnComplete([this] { Apear(); });
 }
 

@@ -18,6 +18,7 @@ class BallGlow;
 class BallLaser;
 class BallMagnet;
 class BallShield;
+class BallStepBack;
 class BallTouchArea;
 class ShootPointer;
 
@@ -42,6 +43,7 @@ public:
     Handle<BallMagnet> ballMagnet;
     Handle<BallShield> ballShield;
     Handle<BallLaser> ballLaser;
+    Handle<BallStepBack> ballStepBack;
 
     Rigidbody& rigidbody() const { return *body; }
     BallPutToSleep& ballPutToSleep() { return *stopDetector; }
@@ -86,6 +88,8 @@ public:
     void SetVisible(bool visible);
     // Drops it into place, and hands it to the physics when it is there.
     void ApearAnimation();
+    // A hook on every frame of that drop. A tee always has floor under it, so there is nothing to check.
+    void CheckIsUnderTrack() {}
     void Apear() { SetPhysic(true); }
 
     void Awake() override;

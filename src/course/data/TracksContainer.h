@@ -27,6 +27,7 @@ public:
     static TracksContainer& instance();
 
     std::vector<TrackPack> packs;
+    TrackList tracksTutorial;  // for lessons outside the packs; the game has none
 
     // Null when the pack lacks it.
     TrackTemplatePtr GetTrackByID(std::string_view packId, int trackId) const;

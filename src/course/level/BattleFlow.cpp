@@ -125,8 +125,7 @@ void BattleFlow::CapTimePlayed(IBattleRound& round) {
     Log::Info("[LEVEL] Opponent TimePlayed: {} sec", opponent.TimePlayed());
 }
 
-Routine BattleFlow::ShowResult() {
-    const bool isLastLevel = battle().round() && battle().round()->IsLastLevel();
+Routine BattleFlow::BattleNextLevel() {
     co_await Seconds(RESULT_DELAY);
 
     battle().CaluclateResult();
@@ -134,9 +133,13 @@ Routine BattleFlow::ShowResult() {
     hud.messageLine().Hide();
     hud.HideTopPanel(false);
     hud.OpenResultWindow();
-    // Ending the match makes the opponent leave, which is no news by now.
-    if (isLastLevel) hud.messageLine().Hide();
     LevelController::StopAllMusic();
+}
+
+Routine BattleFlow::BattleEndGame() {
+    co_await BattleNextLevel();
+    // Ending the match makes the opponent leave, which is no news by now.
+    level.uiMultiplayer().messageLine().Hide();
 }
 
 }  // namespace Golf::World

@@ -19,7 +19,9 @@ public:
     void OnLocalPlayerFinished();
     // Call it once a frame.
     void CheckTimeLimit();
-    Routine ShowResult();
+    // Both bring up the result window, which goes on to the next course or ends the match.
+    Routine BattleNextLevel();
+    Routine BattleEndGame();
 
 private:
     IBattle& battle() const;

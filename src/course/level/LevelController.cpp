@@ -19,6 +19,7 @@
 #include "course/track/TrackConstructor.h"
 #include "course/track/TrackPartStart.h"
 #include "course/versus/IBattle.h"
+#include "course/versus/IBattleRound.h"
 #include "engine/core/EnumName.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Localization.h"
@@ -193,7 +194,7 @@ void LevelController::PlayOn(int hits) {
 }
 
 void LevelController::LoseGame() {
-    questFlow->GiveUp();
+    StartCoroutine(questFlow->LoseGameDelay());
 }
 
 void LevelController::OnLocalPlayerFinished() {
@@ -201,7 +202,8 @@ void LevelController::OnLocalPlayerFinished() {
 }
 
 void LevelController::OnAllPlayersFinished(std::int64_t /*time*/) {
-    StartCoroutine(battleFlow->ShowResult());
+    const IBattleRound* round = battle()->round();
+    StartCoroutine(round && round->IsLastLevel() ? battleFlow->BattleEndGame() : battleFlow->BattleNextLevel());
 }
 
 bool LevelController::isGiftTaken(int levelNum) {

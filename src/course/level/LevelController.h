@@ -34,7 +34,8 @@ public:
     ~LevelController() override;
 
     bool isMultiPlayer = false;
-    Handle<GameObject> WorldObject;  // the course's parent
+    Handle<GameObject> WorldObject;             // the course's parent
+    LevelState EditorState = LevelState::None;  // a scene author's note; play ignores it
     // Raised after every switch, with the new phase.
     Event<LevelStateBase&> OnStateChange;
 

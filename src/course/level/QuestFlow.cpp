@@ -149,9 +149,10 @@ Routine QuestFlow::PlayOnDelay(int hits) {
     level.ui().ShowPanel(Panel::TopInGame, true);
 }
 
-void QuestFlow::GiveUp() {
+Routine QuestFlow::LoseGameDelay() {
     level.ui().OpenLoseWindow(level.data());
     Analytics::SendLevelLose(level.data().levelNum);
+    co_await Seconds(PANEL_SWAP_PAUSE);
 }
 
 }  // namespace Golf::World

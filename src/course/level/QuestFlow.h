@@ -20,7 +20,7 @@ public:
 
     Routine BeforeLoseDelay();
     Routine PlayOnDelay(int hits);
-    void GiveUp();
+    Routine LoseGameDelay();
 
 private:
     void HideTakenGift();

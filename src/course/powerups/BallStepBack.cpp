@@ -1,6 +1,7 @@
 #include "course/powerups/BallStepBack.h"
 
 #include "course/level/LevelController.h"
+#include "course/powerups/PowerUpData.h"
 #include "engine/core/Time.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -18,10 +19,17 @@ constexpr float VANISH_TIME = 0.55f;
 
 void BallStepBack::OnEnable() {
     EventsController::AddListener(EventsType::ActivateStepBack, this, &BallStepBack::ActivateStepBack);
+    EventsController::AddListener(EventsType::OnPowerUpUsed, this, &BallStepBack::OnPowerUpUsed);
 }
 
 void BallStepBack::OnDisable() {
     EventsController::RemoveListener(EventsType::ActivateStepBack, this, &BallStepBack::ActivateStepBack);
+    EventsController::RemoveListener(EventsType::OnPowerUpUsed, this, &BallStepBack::OnPowerUpUsed);
+    pending = 0;
+}
+
+void BallStepBack::OnPowerUpUsed(int id) {
+    if (id == static_cast<int>(PowerUpID::step_back)) ++pending;
 }
 
 void BallStepBack::ActivateStepBack() {
@@ -39,6 +47,7 @@ Routine BallStepBack::Vanish() {
     particle->Stop();
     EventsController::Broadcast(EventsType::MoveballToPreviousPosiotion);
     LevelController::instance().AddHits(1);
+    pending = std::max(0, pending - 1);
 }
 
 }  // namespace Golf::World

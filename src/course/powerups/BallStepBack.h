@@ -17,12 +17,20 @@ public:
     Handle<GameObject> disappearanceParticle;  // shrinks to nothing while the ball is gone
     Handle<ParticleSystem> particle;
 
+    // From the player's tap until the hit is back.
+    bool isUnderWay() const { return pending > 0; }
+
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    void OnPowerUpUsed(int id);
     void ActivateStepBack();
+    // The vanishing without its sound.
+    void Test() { StartCoroutine(Vanish()); }
     Routine Vanish();
+
+    int pending = 0;
 };
 
 }  // namespace Golf::World

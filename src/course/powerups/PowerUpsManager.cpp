@@ -56,9 +56,11 @@ std::vector<PowerUp> PowerUpsManager::LoadPowerUps() const {
 }
 
 void PowerUpsManager::AddPowerUp(PowerUpID id, int amount) {
-    PowerUp* powerUp = Find(id);
-    if (!powerUp) return;
-    powerUp->SetCount(powerUp->Count() + amount);
+    if (const PowerUp* powerUp = Find(id)) SetPowerUpCount(id, powerUp->Count() + amount);
+}
+
+void PowerUpsManager::SetPowerUpCount(PowerUpID id, int count) {
+    Find(id)->SetCount(count);
     OnCountChange(id);
 }
 

@@ -42,6 +42,7 @@ protected:
 
 private:
     std::vector<PowerUp> LoadPowerUps() const;
+    void SetPowerUpCount(PowerUpID id, int count);
 
     std::optional<std::vector<PowerUp>> table;
 };

@@ -76,6 +76,7 @@ std::vector<std::string> TrackEditor::FindTrackPartPrefabsByType(TrackPartType t
 
 void TrackEditor::CreateNewTrack(TrackData record) {
     DestroyTrack();
+    partsDataBase = LoadAllPartsDataBase();
     track.data = std::move(record);
     track.data.parts.clear();
     track.partStart = AddStartPart();
@@ -83,6 +84,7 @@ void TrackEditor::CreateNewTrack(TrackData record) {
 
 void TrackEditor::LoadTrackFromData(TrackData record) {
     DestroyTrack();
+    partsDataBase = LoadAllPartsDataBase();
     track.data = std::move(record);
     BuildLog::Info("[ Track Constructor ] data.parts = {}", track.data.parts.size());
 

@@ -37,12 +37,6 @@ void HideMessage() {
     if (Message().isShowing()) Message().HideAnimated();
 }
 
-void SetStage(TutorialStart::Stage stage) {
-    if (stage == TutorialStart::stage()) return;
-    ProgressManager::playerData().Tutorial.StartStage = static_cast<int>(stage);
-    ProgressManager::SaveTutorial();
-}
-
 void AllowShooting(bool isAllowed) {
     World::Ball& ball = Level().ball();
     ball.isDisableShooting = !isAllowed;
@@ -59,6 +53,13 @@ void SetFixedCamera() {
 
 TutorialStart::Stage TutorialStart::stage() {
     return static_cast<Stage>(ProgressManager::playerData().Tutorial.StartStage);
+}
+
+void TutorialStart::SetStage(Stage next) {
+    reached = next;
+    if (next == stage()) return;
+    ProgressManager::playerData().Tutorial.StartStage = static_cast<int>(next);
+    ProgressManager::SaveTutorial();
 }
 
 void TutorialStart::OnEnable() {
@@ -78,8 +79,8 @@ void TutorialStart::Start() {
 }
 
 void TutorialStart::OnStateChange(World::LevelStateBase& state) {
-    if (state.State() == LevelState::Aiming && stage() == Stage::start) ShowMoveCamera();
-    if (state.State() == LevelState::Shooting && stage() == Stage::aim) StartCoroutine(EndTutorial());
+    if (state.State() == LevelState::Aiming && reached == Stage::start) ShowMoveCamera();
+    if (state.State() == LevelState::Shooting && reached == Stage::aim) StartCoroutine(EndTutorial());
 }
 
 void TutorialStart::ShowMoveCamera() {
@@ -132,7 +133,7 @@ void TutorialStart::OnBeginDrag(const PointerEvent& event) {
 }
 
 void TutorialStart::OnDrag(const PointerEvent& /*event*/) {
-    if (stage() == Stage::moveCamera && Level().cameraController().yaw() > CAMERA_ANGLE) ShowAim();
+    if (reached == Stage::moveCamera && Level().cameraController().yaw() > CAMERA_ANGLE) ShowAim();
 }
 
 void TutorialStart::OnPointerDown(const PointerEvent& /*event*/) {
@@ -140,9 +141,9 @@ void TutorialStart::OnPointerDown(const PointerEvent& /*event*/) {
 }
 
 void TutorialStart::OnPointerUp(const PointerEvent& event) {
-    if (stage() == Stage::moveCamera) {
+    if (reached == Stage::moveCamera) {
         event.position.x > startPosition.x + LEAST_SWIPE ? ShowAim() : ShowMoveCamera();
-    } else if (stage() == Stage::aim && !isHandShowing) {
+    } else if (reached == Stage::aim && !isHandShowing) {
         ShowAim();
     }
 }

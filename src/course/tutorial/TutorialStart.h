@@ -36,6 +36,7 @@ public:
     void OnPointerUp(const PointerEvent& event) override;
 
 private:
+    void SetStage(Stage next);
     void OnStateChange(World::LevelStateBase& state);
     void ShowMoveCamera();
     void ShowAim();
@@ -46,6 +47,8 @@ private:
     void ShowHand(const char* gesture);
     void HideHand();
 
+    // Not read back from the record, which a late cloud copy may replace while the ball is locked.
+    Stage reached = Stage::start;
     Vec2 startPosition;  // of the last drag
     bool isHandShowing = false;
     RoutineHandle hint;

@@ -9,7 +9,7 @@
 namespace Golf {
 namespace {
 
-std::string GiftEntry(int levelNum) {
+std::string GetGiftString(int levelNum) {
     return fmt::format(" {},", levelNum);
 }
 
@@ -21,11 +21,11 @@ int CountResults(const std::vector<LevelSave>& levels, bool (*counts)(const Leve
 }  // namespace
 
 bool Gifts::IsTakenOn(int levelNum) const {
-    return TakenOnLevels.find(GiftEntry(levelNum)) != std::string::npos;
+    return TakenOnLevels.find(GetGiftString(levelNum)) != std::string::npos;
 }
 
 void Gifts::MarkTakenOn(int levelNum) {
-    if (!IsTakenOn(levelNum)) TakenOnLevels += GiftEntry(levelNum);
+    if (!IsTakenOn(levelNum)) TakenOnLevels += GetGiftString(levelNum);
 }
 
 int PlayerData::CurrentLevel() const {

@@ -6,6 +6,7 @@
 #include "course/items/pickups/Gift.h"
 #include "course/items/pickups/PickUpCoin.h"
 #include "course/items/pickups/PickUpKey.h"
+#include "course/track/TrackConstructor.h"
 #include "engine/motion/Animator.h"
 #include "engine/physics/Collider.h"
 #include "foundation/events/EventsController.h"
@@ -114,6 +115,7 @@ TEST_F(ItemsTest, ALevelLeftInMidJumpOrMidGiftLeavesNoLockBehind) {
 }
 
 TEST_F(ItemsTest, ADrowningOpensEveryWaterForAWhile) {
+    part.AddComponent<TrackConstructor>();
     auto& pond = Place<WaterSurface>();
     auto& lake = Place<WaterSurface>();
     for (WaterSurface* water : {&pond, &lake}) water->colliderWater = water->collider();

@@ -45,6 +45,21 @@ TEST_F(PowerUpsTest, AStepBackUndoesTheShotAndItsHit) {
     EXPECT_EQ(sheet().hits, lane.data.startHits - 1);
 }
 
+TEST_F(PowerUpsTest, AStepBackTakenAsTheLastShotEndsStillSavesTheLevel) {
+    lane.data.startHits = 1;
+    Play();
+    Shoot(Lane::AHEAD, POWER);
+    Tap(ButtonOf(PowerUpID::step_back));
+    ASSERT_TRUE(StepUntil([] { return ball().rigidbody().IsSleeping(); }));
+    Tap("WindowPowerUpInfo.OnClickUse");
+    UntilState("Lose");
+    Step(3);
+    EXPECT_EQ(level().state(), LevelState::Aiming);
+    EXPECT_EQ(Look()["windows"].size(), 0u);
+    EXPECT_NEAR(Putt(), BARE_ROLL, 0.05f);
+    UntilWindow("WindowAdditionalHits");
+}
+
 TEST_F(PowerUpsTest, TheMagnetFetchesCoinsFromBesideTheWayForOneShot) {
     lane.AddPickUp("Coin", {0.5f, -1.2f});
     lane.AddPickUp("Coin", {-0.5f, -1.4f});
@@ -116,6 +131,21 @@ TEST_F(PowerUpsTest, TheGiftOfAnUnlockingLevelLeadsThePlayerToItsButton) {
     UntilControl("WindowPowerUpInfo.OnClickUse");
     EXPECT_TRUE(Shows("Pulls nearby coins"));
     EXPECT_FALSE(Shows("Use power-up:"));
+}
+
+TEST_F(PowerUpsTest, ThatLessonDoesNotTrapAPlayerWhoseLastHitFetchedTheGift) {
+    lane.data.num = PowerUpsManager::instance().Find(PowerUpID::coins_magnet)->UnlockLevel() + 1;
+    lane.data.startHits = 1;
+    ProgressManager::playerData().Levels.resize(lane.data.num);
+    lane.AddPickUp("Gift", {0, -1.5f}).variant = 2;
+    Play();
+    Shoot(Lane::AHEAD, POWER);
+    Tap("WindowGift.Close");
+    UntilWindow("WindowAdditionalHits");
+    Step(1.5);
+    Screenshot("power-up-tutorial-without-hits");
+    Tap("WindowAdditionalHits.Lose");
+    UntilWindow("WindowLoseGame");
 }
 
 }  // namespace

@@ -28,6 +28,17 @@ TEST_F(SlopesTest, AWeakShotRollsBackAndAFirmOneStaysOnTop) {
     EXPECT_EQ(level().state(), LevelState::Aiming);
 }
 
+TEST_F(SlopesTest, TheWaitForAGiftDoesNotCountTowardsAShotsTwentySeconds) {
+    lane.AddPickUp("Gift", {0, -1.5f}).transform.localPosition.y += RISE / 4;
+    Play();
+    Shoot(Testing::Lane::AHEAD, 0.3f);
+    UntilWindow("WindowGift");
+    Step(25);
+    Tap("WindowGift.Close");
+    UntilState("Aiming");
+    EXPECT_EQ(sheet().outOfBoundsCount, 0);
+}
+
 TEST_F(SlopesTest, NoHardShotLeavesAWalledCourseOrFailsToStop) {
     lane.data.parts[2].obstacles.push_back({"Rhomb", {{0.3f, 0.1f, 0.6f}, Vec3(0), Vec3(1), true}});
     Play();

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "course/ball/Ball.h"
 #include "course/camera/CameraController.h"
 #include "course/level/LevelController.h"
 #include "course/tutorial/TutorialStart.h"
@@ -82,6 +83,18 @@ TEST_F(FirstLevelTest, TheBallStaysLockedUntilTheCameraWasTurnedAndTheCameraUnti
     Step(1);
     EXPECT_EQ(TutorialStart::stage(), Stage::end);
     EXPECT_FALSE(Shows("Pull back"));
+    EXPECT_TRUE(level().cameraController().AllowRotation);
+}
+
+TEST_F(FirstLevelTest, ARecordThatIsReplacedInMidLessonLeavesNothingLocked) {
+    SetRecord(R"({"Tutorial":{"StartStage":99}})");
+    Drag({150, 230}, {390, 230});
+    Step(1.2);
+    EXPECT_FALSE(level().ball().isDisableShooting);
+
+    SetRecord(R"({"Tutorial":{"StartStage":99}})");
+    Drag(BALL, BALL + Vec2(60, -30));
+    Step(1);
     EXPECT_TRUE(level().cameraController().AllowRotation);
 }
 

@@ -47,18 +47,19 @@ BallShield& AddShield(GameObject& ball) {
     return shield;
 }
 
-void AddStepBack(GameObject& ball, MeshRenderer* ballMesh) {
+BallStepBack& AddStepBack(GameObject& ball, MeshRenderer* ballMesh) {
     auto& stepBack = ball.AddChild("StepBack").AddComponent<BallStepBack>();
     stepBack.ballMesh = ballMesh;
     stepBack.particle = Art::AddEffect(stepBack.gameObject(), Art::Effect::Vanish);
     stepBack.disappearanceParticle = stepBack.particle->gameObject();
+    return stepBack;
 }
 
 }  // namespace
 
 void AddBallPowerUps(Ball& ball) {
     GameObject& object = ball.gameObject();
-    AddStepBack(object, object.GetComponentInChildren<MeshRenderer>(true));
+    ball.ballStepBack = AddStepBack(object, object.GetComponentInChildren<MeshRenderer>(true));
     ball.ballLaser = AddLaser(object);
     ball.ballMagnet = AddMagnet(object);
     ball.ballShield = AddShield(object);

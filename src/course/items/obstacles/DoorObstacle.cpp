@@ -36,8 +36,11 @@ void DoorObstacle::Start() {
     }
     if (Keys.empty()) Log::Error("[Obstacle] Door's list of Keys == null! ({})", ParentName());
 
+    InitDoors();
+    for (ParticleSystem* effect : {effectWall.get(), effectTouch.get(), effectDestroy.get()})
+        VisibleEffect(effect, false, false);
     // A door outside a level, or added to a running one, has no overview to wait for.
-    SetSealVisible(!LevelController::isExist() || LevelController::instance().state() != LevelState::None);
+    if (!LevelController::isExist() || LevelController::instance().state() != LevelState::None) ShowSeal();
 }
 
 void DoorObstacle::OnDisable() {
@@ -45,14 +48,18 @@ void DoorObstacle::OnDisable() {
 }
 
 void DoorObstacle::OnStateChange(LevelStateBase& state) {
-    if (state.State() == LevelState::Overview) SetSealVisible(true);
+    if (state.State() == LevelState::Overview) ShowSeal();
 }
 
-void DoorObstacle::SetSealVisible(bool visible) {
-    for (const auto& crystal : DoorCrystals) crystal->gameObject().SetActive(visible);
-    VisibleEffect(effectWall, visible, true);
-    VisibleEffect(effectTouch, visible, false);
-    VisibleEffect(effectDestroy, visible, false);
+void DoorObstacle::InitDoors() {
+    for (const auto& crystal : DoorCrystals) crystal->gameObject().SetActive(false);
+}
+
+void DoorObstacle::ShowSeal() {
+    for (const auto& crystal : DoorCrystals) crystal->gameObject().SetActive(true);
+    VisibleEffect(effectWall, true, true);
+    VisibleEffect(effectTouch, true, false);
+    VisibleEffect(effectDestroy, true, false);
 }
 
 void DoorObstacle::OnTouch(Vec3 point) {

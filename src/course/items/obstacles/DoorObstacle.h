@@ -45,7 +45,8 @@ public:
 
 private:
     void OnStateChange(LevelStateBase& state);
-    void SetSealVisible(bool visible);
+    void InitDoors();
+    void ShowSeal();
     Routine BreakCrystal();
     void Open();
 };

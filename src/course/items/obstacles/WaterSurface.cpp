@@ -1,6 +1,7 @@
 #include "course/items/obstacles/WaterSurface.h"
 
 #include "course/level/LevelController.h"
+#include "course/track/TrackConstructor.h"
 #include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
 #include "engine/physics/Collider.h"
@@ -37,7 +38,7 @@ void WaterSurface::OnStateChange(LevelStateBase& state) {
 void WaterSurface::StartDrown() {
     Log::Info("[Obstacle] Water Start Drown");
     if (std::exchange(IsDrowning(), true)) return;
-    for (WaterSurface* water : gameObject().root().GetComponentsInChildren<WaterSurface>(true)) water->SetDrowning();
+    for (WaterSurface* water : gameObject().GetComponentInParent<TrackConstructor>()->waterList()) water->SetDrowning();
     SoundsAndMusicHolder::instance().StopSound(SoundIds::WaterSlide);
     SoundsAndMusicHolder::instance().PlaySound(SoundIds::WaterDrown);
 }

@@ -64,19 +64,20 @@ Routine Gift::RiseAndGrow() {
 }
 
 void Gift::ShakeIt() {
-    StartCoroutine(Shake());
+    initialPosition = obj->transform().position();
+    InvokeRepeating("StartShaking", 0, SHAKE_PERIOD, [this] { StartShaking(); });
+    Invoke("StopShaking", SHAKE_TIME, [this] { StopShaking(); });
 }
 
-Routine Gift::Shake() {
-    const Vec3 rest = obj->transform().position();
-    InvokeRepeating("Shake", 0, SHAKE_PERIOD, [this] {
-        const auto jolt = [] { return Random::Cosmetic().Range(-SHAKE_SIZE, SHAKE_SIZE); };
-        obj->transform().SetPosition(obj->transform().position() + Vec3{jolt(), 0, jolt()});
-    });
-    co_await Seconds(SHAKE_TIME);
+void Gift::StartShaking() {
+    const auto jolt = [] { return Random::Cosmetic().Range(-SHAKE_SIZE, SHAKE_SIZE); };
+    obj->transform().SetPosition(obj->transform().position() + Vec3{jolt(), 0, jolt()});
+}
+
+void Gift::StopShaking() {
     CancelInvoke();
-    obj->transform().SetPosition(rest);
-    co_await OpenLid();
+    obj->transform().SetPosition(initialPosition);
+    StartCoroutine(OpenLid());
 }
 
 Routine Gift::OpenLid() {

@@ -28,10 +28,12 @@ public:
 
 private:
     Routine RiseAndGrow();
-    Routine Shake();
+    void StartShaking();
+    void StopShaking();
     Routine OpenLid();
     void GiftClaim();
 
+    Vec3 initialPosition;  // of `obj`, before the shake
     bool isShowing = false;
 };
 

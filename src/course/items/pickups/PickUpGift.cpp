@@ -10,6 +10,7 @@ namespace Golf::World {
 namespace {
 
 constexpr float SOUND_DELAY = 0.5f;
+constexpr float DESTROY_PAUSE = 0.3f;
 
 }  // namespace
 
@@ -21,6 +22,10 @@ void PickUpGift::PickUp(const std::string&) {
     ball.FreezePosition(true);
     EventsController::Broadcast(EventsType::GiftCollision);
     SoundsAndMusicHolder::instance().PlaySound(SoundIds::openGift, SOUND_DELAY);
+}
+
+Routine PickUpGift::Destroy() {
+    co_await Seconds(DESTROY_PAUSE);
 }
 
 }  // namespace Golf::World

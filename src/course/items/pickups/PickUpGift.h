@@ -15,6 +15,10 @@ public:
     void PickUp(const std::string& tag) override;
     // The box hides itself, once its content is claimed.
     void OnPickUp() override {}
+
+private:
+    // A pause and no more, for the same reason.
+    static Routine Destroy();
 };
 
 }  // namespace Golf::World

@@ -7,18 +7,13 @@
 #include "foundation/sound/SoundsAndMusicHolder.h"
 
 namespace Golf::World {
-namespace {
-
-constexpr float MESSAGE_TIME = 2;
-
-}  // namespace
 
 void PickUpHits::PickUp(const std::string& tag) {
     UseUp();
     if (tag != TagsConstantList::ball) return;
     LevelController& level = LevelController::instance();
     level.hud().messageLine().ShowAnimated(fmt::format("+{} {}!", HitsNumber, Localization::Text("shop_hits")),
-                                           MESSAGE_TIME);
+                                           LevelController::MESSAGE_TIME);
     level.AddHits(HitsNumber);
     SoundsAndMusicHolder::instance().PlaySound(SoundIds::pickUpCoins);
 }

@@ -1,8 +1,10 @@
 #include "course/level/states/LevelStateLose.h"
 
+#include "course/ball/Ball.h"
 #include "course/camera/CameraController.h"
 #include "course/items/pickups/Gift.h"
 #include "course/level/LevelController.h"
+#include "course/powerups/BallStepBack.h"
 
 namespace Golf::World {
 namespace {
@@ -20,8 +22,15 @@ Routine LevelStateLose::CloseIn() {
     while (Gift::IsOpening()) co_await Seconds(GIFT_POLL_PERIOD);
     level.cameraController().ScaleTo(level.cameraController().MinScale, ZOOM_TIME);
     co_await Seconds(ZOOM_TIME);
-    // The last shot may still have trickled into the hole.
+    const Handle<BallStepBack> stepBack = level.ball().ballStepBack;
+    while (stepBack && stepBack->isUnderWay()) co_await NextFrame();
+
+    // The last shot may still have trickled into the hole, or have been taken back.
     if (level.currentState() != this) co_return;
+    if (level.CheckForHit()) {
+        level.SetState(LevelState::Aiming);
+        co_return;
+    }
     isReady = true;
     level.BeforeLose();
 }

@@ -5,6 +5,7 @@
 #include "course/level/LevelController.h"
 #include "course/versus/IBattle.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Rigidbody.h"
 #include "foundation/events/EventsController.h"
 
 namespace Golf::World {
@@ -20,8 +21,8 @@ void LevelStateShooting::OnEnter(LevelStateBase* /*previous*/) {
 
 void LevelStateShooting::OnUpdate() {
     Ball& ball = level.ball();
-    // A broken ball is already on its way back.
-    if (!ball.IsDestroyed) shotTime += Time::deltaTime();
+    // A ball that a gift holds, or that is broken, waits for something that will come.
+    if (!ball.rigidbody().isFrozen()) shotTime += Time::deltaTime();
     if (shotTime > LONGEST_SHOT) {
         level.SetState(LevelState::OutOfBounds);
     } else {
