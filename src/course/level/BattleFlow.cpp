@@ -11,6 +11,7 @@
 #include "course/track/TrackConstructor.h"
 #include "course/versus/IBattle.h"
 #include "engine/core/Log.h"
+#include "engine/draw2d/Markup.h"
 #include "engine/scene/Template.h"
 #include "foundation/events/EventsController.h"
 #include "foundation/flow/GameFlow.h"
@@ -82,7 +83,8 @@ void BattleFlow::OnLocalPlayerFinished() {
     if (battle().IsAllPlayerFinished()) {
         message.ShowAnimated("<size=60%>YOU MADE IT!\n" + time, LevelController::MESSAGE_TIME);
     } else {
-        const std::string waiting = fmt::format("WAITING FOR {}...", battle().opponentPlayer()->Nickname());
+        const std::string waiting =
+            fmt::format("WAITING FOR {}...", EscapeMarkup(battle().opponentPlayer()->Nickname()));
         message.ShowAnimated("<size=60%>FIRST TO HOLE!\n" + time, waiting, UNTIL_REPLACED);
     }
 }

@@ -78,6 +78,16 @@ std::vector<StyledChar> ParseMarkup(std::string_view text, const TextStyle& styl
     return characters;
 }
 
+std::string EscapeMarkup(std::string_view text) {
+    std::string escaped;
+    for (const char letter : text) {
+        escaped += letter == '\n' ? ' ' : letter;
+        // An empty pair of tags parts the bracket from whatever name follows it.
+        if (letter == '<') escaped += "<b></b>";
+    }
+    return escaped;
+}
+
 std::string StripMarkup(std::string_view text) {
     std::string plain;
     OpenTags tags({});

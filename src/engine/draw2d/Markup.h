@@ -21,5 +21,7 @@ struct StyledChar {
 // Anything between angle brackets that is not a known tag stays as it was written.
 std::vector<StyledChar> ParseMarkup(std::string_view text, const TextStyle& style);
 std::string StripMarkup(std::string_view text);
+// Makes what a player or a server wrote fit to stand inside a rich text: it shows as written, on one line.
+std::string EscapeMarkup(std::string_view text);
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #include "ui/level/WindowPause.h"
 
+#include "battle/match/BattleManager.h"
 #include "foundation/flow/GameFlow.h"
 #include "ui/level/WindowGameReply.h"
 #include "ui/overlay/UIManager.h"
@@ -17,6 +18,7 @@ void WindowPause::OnClickMap() {
 }
 
 void WindowPause::OnClickArenas() {
+    if (Core::GameFlow::IsPlayingBattleMode()) Battle::BattleManager::instance().EndMatch();
     Core::GameFlow::instance().LoadMainMenu(ScreenID::battle, true);
 }
 
