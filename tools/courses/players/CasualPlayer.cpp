@@ -3,19 +3,28 @@
 namespace Courses {
 namespace {
 
-constexpr float ANGLES[] = {0, -9, 9};
-// Of the power for the whole way on level grass; sand and slopes take more.
-constexpr float STRENGTHS[] = {0.6f, 1, 1.2f, 1.6f, 2.6f};
-constexpr float LONGEST_THOUGHT = 7;  // units of way
+// Of the power that the way would take on level grass; sand and slopes take more.
+constexpr float STRENGTHS[] = {1, 1.2f, 1.6f, 2.4f};
+constexpr float SIDESTEPS[] = {-20, -9, 9, 20};  // degrees
+// How much of the way beyond the point in sight a shot is meant to cover.
+constexpr float ROUND_THE_BEND = 1.5f;
 // A stop within this angle of the best line in sight is aimed at directly.
 constexpr float IN_SIGHT = 12;
-constexpr size_t SHORTLIST = 3;
+constexpr size_t SHORTLIST = 2;
 
 // In hits.
 constexpr float LOSS = 0.5f;
-constexpr float LEAST_GAIN = 0.12f;
+constexpr float LEAST_GAIN = 0.15f;
 constexpr float DEAD_END = 10;
 constexpr int SHOTS_ALL_AROUND = 90;
+
+std::vector<Shot> ToEitherSide(const std::vector<Shot>& shots) {
+    std::vector<Shot> turned;
+    for (const float angle : SIDESTEPS) {
+        for (const Shot& shot : shots) turned.push_back({shot.yaw + angle, shot.power});
+    }
+    return turned;
+}
 
 }  // namespace
 
@@ -47,10 +56,8 @@ std::vector<Shot> CasualPlayer::PlainShots(const Lie& lie) {
     const float yaw = std::abs(DeltaAngle(YawOf(sight), direct)) < IN_SIGHT ? direct : YawOf(sight);
 
     std::vector<Shot> shots{{yaw, PowerToRoll(glm::length(sight))}};
-    const float power = PowerToRoll(std::min(leg.length, LONGEST_THOUGHT));
-    for (const float angle : ANGLES) {
-        for (const float strength : STRENGTHS) shots.push_back({yaw + angle, power * strength});
-    }
+    const float power = PowerToRoll(std::min(leg.length, glm::length(sight) + ROUND_THE_BEND));
+    for (const float strength : STRENGTHS) shots.push_back({yaw, power * strength});
     return shots;
 }
 
@@ -61,9 +68,12 @@ std::vector<Shot> CasualPlayer::ShotsAllAround() {
 }
 
 Shot CasualPlayer::Aim(const Lie& lie) {
-    const Idea plain = Choose(lie, PlainShots(lie));
-    if (plain.hits < route.HitsFrom(lie) - LEAST_GAIN) return plain.shot;
-    return std::ranges::min(plain, Choose(lie, ShotsAllAround()), {}, &Idea::hits).shot;
+    const float goodEnough = route.HitsFrom(lie) - LEAST_GAIN;
+    const std::vector<Shot> plain = PlainShots(lie);
+    Idea best = Choose(lie, plain);
+    if (best.hits > goodEnough) best = std::ranges::min(best, Choose(lie, ToEitherSide(plain)), {}, &Idea::hits);
+    if (best.hits > goodEnough) best = std::ranges::min(best, Choose(lie, ShotsAllAround()), {}, &Idea::hits);
+    return best.shot;
 }
 
 // Nearly normal: three even draws from -1 to 1 add up to a variance of 1.

@@ -9,8 +9,8 @@
 
 namespace Courses {
 
-// Someone who plays for the hole and nothing else, along the way that they can see, with an unsteady hand. They think
-// of a few strengths and small angles, and look for a trick shot only when none of those gets anywhere.
+// Someone who plays for the hole and nothing else, as far along the way as they can see, with an unsteady hand. They
+// have a feel for the strength that it takes, and look for another line only when the plain one gets nowhere.
 class CasualPlayer {
 public:
     static constexpr Hand HAND{3, 0.08f};

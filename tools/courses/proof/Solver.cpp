@@ -16,31 +16,41 @@ using Core::GameFlow;
 
 constexpr int FIRST_STEPS = 10;  // levels
 constexpr int WORLD_LENGTH = 40;
-// The win rates aimed at. Hits are whole, so the rate reached is anywhere above.
-constexpr float FIRST_STEPS_RATE = 0.96f;
-constexpr float WORLD_START_RATE = 0.9f;
-constexpr float WORLD_END_RATE = 0.62f;
+// The win rates aimed at. Hits are whole, so a level gets the number that comes nearest without being a risk.
+constexpr float WORLD_START_RATE = 0.95f;
+constexpr float WORLD_END_RATE = 0.68f;
+constexpr float RATE_MARGIN = 0.08f;
 constexpr int LEAST_HITS = 3;
-constexpr int MOST_SPARE_HITS = 5;
+constexpr int MOST_SPARE_HITS = 6;
 
 constexpr int SCORE_STEP = 10;
-// Of the good round's score, the least that three stars ask for.
-constexpr float LEAST_STAR_SHARE = 0.6f;
+// What three stars forgive of the good round's coins, and the least share of its score that they ask for.
+constexpr int COINS_PER_MISSED_COIN = 4;
+constexpr float LEAST_STAR_SHARE = 0.5f;
 constexpr size_t FAULTS_SHOWN = 3;
 
 float AimedWinRate(int level) {
-    if (level <= FIRST_STEPS) return FIRST_STEPS_RATE;
+    if (level <= FIRST_STEPS) return 1;
     const int first = (level - 1) / WORLD_LENGTH * WORLD_LENGTH + 1;
     const int last = std::min(first + WORLD_LENGTH - 1, GameFlow::LEVEL_NUM_TOTAL_HARDCODE);
     return Lerp(WORLD_START_RATE, WORLD_END_RATE, static_cast<float>(level - first) / static_cast<float>(last - first));
 }
 
-// Three stars allow one hit more than the good round took, and never ask for its hole in one.
+int StartHits(int level, int par, const CasualTries& casual) {
+    const int spare = level <= FIRST_STEPS ? 2 : 1;
+    int hits = std::max({par + spare, LEAST_HITS, casual.HitsFor(LeastWinRate(level) + RATE_MARGIN)});
+    // More hits that win nothing more are no better, so the first of equals stays.
+    const auto miss = [&](int with) { return std::abs(casual.WinRate(with) - AimedWinRate(level)); };
+    while (miss(hits + 1) < miss(hits)) ++hits;
+    return std::min(hits, par + MOST_SPARE_HITS);
+}
+
+// Three stars allow one hit more than the good round took and a few coins fewer, and never ask for its hole in one.
 int ScoreBar(const Replay::Result& good) {
     const auto balance = GameData().balance;
     const int plain = good.score - (good.hitsUsed == 1 ? balance.POINTS_HOLE_IN_ONE : 0);
-    const float asked =
-        std::max(static_cast<float>(plain - balance.POINTS_UNUSED_HIT), LEAST_STAR_SHARE * static_cast<float>(plain));
+    const int forgiven = balance.POINTS_UNUSED_HIT + good.coins / COINS_PER_MISSED_COIN * balance.POINTS_PICK_UP_COIN;
+    const float asked = std::max(static_cast<float>(plain - forgiven), LEAST_STAR_SHARE * static_cast<float>(plain));
     return std::max(1, static_cast<int>((asked - 1) / LevelData::PERCENT_STAR_3) / SCORE_STEP) * SCORE_STEP;
 }
 
@@ -63,10 +73,7 @@ public:
         if (IsBattleCourse(course)) {
             RecordBotShots(simulator, ground, course);
         } else {
-            const int fewest = std::max(round.hits() + 1, LEAST_HITS);
-            const int needed =
-                std::clamp(casual.HitsFor(AimedWinRate(course.num)), fewest, round.hits() + MOST_SPARE_HITS);
-            course.startHits = plan.startHits.value_or(needed);
+            course.startHits = plan.startHits.value_or(StartHits(course.num, round.hits(), casual));
             MeetQuest(round);
             JudgeDifficulty(casual.WinRate(course.startHits));
         }

@@ -6,7 +6,7 @@
 
 namespace Courses {
 
-inline constexpr int CASUAL_TRIES = 60;
+inline constexpr int CASUAL_TRIES = 100;
 
 struct Solution {
     TrackData course;  // with its hits and score, or with the bot's shots
