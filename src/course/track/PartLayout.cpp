@@ -147,6 +147,7 @@ PartLayout::PartLayout(const TrackPartData& record, TrackPartType type, const st
             addPost(WALL / 2, FIRST_CORNER + i);
         }
 
+        if (edge.isLedge) AddWall(brinks, edge.start, edge.At(edge.length), i);
         for (Vec2 run : edge.runs) {
             const bool startsAtCorner = run.x == 0;
             const bool endsAtCorner = run.y == edge.length;
@@ -162,6 +163,18 @@ PartLayout::PartLayout(const TrackPartData& record, TrackPartType type, const st
     for (const InnerWallData& wall : record.innerWalls) {
         const Vec2 toOuterFace = LeftOf(Normalized(wall.to - wall.from)) * (-WALL / 2);
         AddWall(walls, wall.from + toOuterFace, wall.to + toOuterFace, INNER_WALLS);
+    }
+}
+
+void PartLayout::AddStepDown(Area lower) {
+    for (int i = 0; i < SIDES; ++i) {
+        const Vec2 start = CORNER_SIGNS[i] * size / 2.0f;
+        const Vec2 direction = (CORNER_SIGNS[Next(i)] - CORNER_SIGNS[i]) / 2.0f;
+        const Vec2 from = glm::clamp(start, lower.min, lower.max);
+        const Vec2 to = glm::clamp(start + direction * size, lower.min, lower.max);
+        const bool isShared = std::abs(glm::dot(from - start, LeftOf(direction))) <= TOLERANCE;
+        if (isShared && glm::distance(from, to) > 2 * WALL)
+            AddWall(brinks, from + direction * WALL, to - direction * WALL, i);
     }
 }
 

@@ -52,8 +52,12 @@ struct PartLayout {
     Outline outline;       // convex
     std::vector<Wall> walls;
     std::vector<Post> posts;
-    std::vector<Area> pools;  // where water or ice bears the ball in place of the floor
+    std::vector<Wall> brinks;  // the stretches of edge beyond which the floor falls away
+    std::vector<Area> pools;   // where water or ice bears the ball in place of the floor
     std::optional<Vec2> cup;
+
+    // Makes a brink of the edge that the part shares with a lower one, which covers that area.
+    void AddStepDown(Area lower);
 
     bool isSloped() const { return frontFloor != backFloor; }
     // Whether the point is at least `margin` inside the outline.

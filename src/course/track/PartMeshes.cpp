@@ -24,6 +24,9 @@ constexpr float SHADE_ALPHA = 0.3f;
 constexpr float PAINT_LIFT = 0.002f;
 constexpr float SLOPE_BAND_LENGTH = 0.2f;
 constexpr float SLOPE_FOOT_ALPHA = 0.6f;
+// An edge that faces away from the camera would not show at all without a painted line.
+constexpr float BRINK_WIDTH = 0.045f;
+constexpr float BRINK_LIFT = 2 * PAINT_LIFT;
 
 // The cup brings its own lip, which covers the edge of this opening.
 constexpr float CUP_OPENING = 0.16f;
@@ -199,6 +202,7 @@ void Trim(MeshBuilder& builder, const PartLayout& layout) {
     for (const Wall& wall : layout.walls) {
         if (wall.piece != PartLayout::INNER_WALLS) Sweep(builder, layout, wall, profile);
     }
+    for (const Wall& brink : layout.brinks) Sweep(builder, layout, brink, {{0, BRINK_LIFT}, {BRINK_WIDTH, BRINK_LIFT}});
     for (const PartLayout::Post& post : layout.posts) {
         builder.Box(layout.At(post.centre, layout.wallHeight + POST_RISE), CAP_SIZE, WHITE, CAP_CHAMFER);
     }

@@ -16,7 +16,7 @@ void FloorEdge(MeshBuilder& builder, const PartLayout& layout);
 void WallShade(MeshBuilder& builder, const PartLayout& layout);
 // The stretches and posts of one wall piece.
 void Walls(MeshBuilder& builder, const PartLayout& layout, int piece);
-// The stripe under the walls, and the posts' caps.
+// The stripe under the walls and along every brink, and the posts' caps.
 void Trim(MeshBuilder& builder, const PartLayout& layout);
 void Body(MeshBuilder& builder, const PartLayout& layout);
 void Keel(MeshBuilder& builder, const PartLayout& layout);

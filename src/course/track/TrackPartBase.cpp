@@ -14,9 +14,20 @@ namespace {
 constexpr float BUILD_UP_DEPTH = 10;
 // The haze has swallowed a pillar this far below the lowest floor.
 constexpr float PILLAR_DEPTH = 2.6f;
+// Less than this between two floors is a seam.
+constexpr float MIN_STEP = 0.02f;
 
 Vec3 AtHeightOf(Vec3 position, GameObject& joint) {
     return {position.x, joint.transform().position().y, position.z};
+}
+
+PartLayout::Area AreaOf(const TrackPartBase& part, const Transform& frame) {
+    const auto corner = [&](float sign) {
+        const Vec3 own = Vec3(part.Width(), 0, part.Length()) * (sign / 2);
+        const Vec3 seen = frame.InverseTransformPoint(part.transform().TransformPoint(own));
+        return Vec2(seen.x, seen.z);
+    };
+    return {glm::min(corner(-1), corner(1)), glm::max(corner(-1), corner(1))};
 }
 
 }  // namespace
@@ -166,7 +177,10 @@ void TrackPartBase::SetSkin(const TrackSkinData& skin) {
 }
 
 void TrackPartBase::RebuildShape(float lowestFloor) {
-    const auto layout = std::make_shared<const PartLayout>(Layout());
+    const auto layout = std::make_shared<PartLayout>(Layout());
+    if (nextPart && GetPositionForNextPart().y - nextPart->GetPositionForPrePart().y > MIN_STEP) {
+        layout->AddStepDown(AreaOf(*nextPart, transform()));
+    }
     if (ground) ground->RebuildShape(layout);
     if (bounds) bounds->RebuildShape(layout);
     if (underground) underground->RebuildShape(layout, lowestFloor - PILLAR_DEPTH - transform().position().y);
