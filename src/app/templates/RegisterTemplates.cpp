@@ -1,5 +1,6 @@
 #include "app/templates/RegisterTemplates.h"
 
+#include "app/scenes/BattleScene.h"
 #include "app/scenes/HomeScene.h"
 #include "app/scenes/QuestLevelScene.h"
 #include "app/scenes/StartScene.h"
@@ -26,6 +27,7 @@ void RegisterTemplates() {
     Scenes::Register(Core::GameFlow::SCENE_INDEX_INIT, "Start", BuildStartScene);
     Scenes::Register(Core::GameFlow::SCENE_INDEX_HOME, "Home", BuildHomeScene);
     Scenes::Register(Core::GameFlow::SCENE_QUEST_LEVEL, "QuestLevel", BuildQuestLevelScene);
+    Scenes::Register(Core::GameFlow::SCENE_BATTLE_ARENA, "BattleArena", BuildBattleScene);
 }
 
 }  // namespace Golf::App

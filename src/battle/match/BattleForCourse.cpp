@@ -1,6 +1,7 @@
 #include "battle/match/BattleForCourse.h"
 
 #include "battle/records/BattleRandom.h"
+#include "engine/draw2d/Markup.h"
 
 namespace Golf::Battle {
 
@@ -15,7 +16,7 @@ World::IBattlePlayer* BattleForCourse::Player::For(const BattlePlayerPtr& presen
 }
 
 std::string BattleForCourse::Player::Nickname() const {
-    return player->Nickname();
+    return EscapeMarkup(player->Nickname());
 }
 
 float BattleForCourse::Player::TimePlayed() const {
