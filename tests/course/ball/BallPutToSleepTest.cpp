@@ -66,5 +66,22 @@ TEST_F(BallPutToSleepTest, ABallHeldOnASlopeOverADropOrOutOfThePhysicsNeverStops
     EXPECT_TRUE(log.Has("On downhill platform"));
 }
 
+TEST_F(BallPutToSleepTest, ABallAtTheBrinkOfASlopeStopsOrRollsDown) {
+    // The floor ends at z = 0, where a ramp leads down.
+    floor.transform().SetPosition(Axis::BACK * 25.0f);
+    GameObject& ramp = GameObject::Create("Ramp");
+    ramp.layer = GameLayer::GROUND_ID;
+    ramp.AddComponent<BoxCollider>(Vec3(50, 1, 50), Vec3(0, -0.5f, 25));
+    ramp.transform().SetEulerAngles({15, 0, 0});
+
+    for (const float overhang : {0.0005f, 0.001f, 0.002f, 0.003f, 0.004f, 0.006f, 0.01f}) {
+        body.SetPosition({0, Ball::RADIUS, overhang});
+        body.SetVelocity({});
+        detector.ResetTimer();
+        const Result result = Watch(3);
+        EXPECT_EQ(result, body.position().z < Ball::RADIUS ? Result::ground : Result::roll) << overhang;
+    }
+}
+
 }  // namespace
 }  // namespace Golf::World
