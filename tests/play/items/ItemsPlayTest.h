@@ -5,7 +5,7 @@
 
 namespace Testing {
 
-// Each scenario furnishes the lane's middle part, which reaches from z = -1 to -3, with the one thing that it is about.
+// Each test course has the one thing that it is about on the lane's middle part, which reaches from z = -1 to -3.
 class ItemsPlayTest : public LaneTest {
 protected:
     // On a bare lane this power rolls the ball that far, just short of the lane's hole.

@@ -11,23 +11,18 @@ using Testing::Lane;
 using ObstaclesTest = Testing::ItemsPlayTest;
 
 TEST_F(ObstaclesTest, BumpersTurnTheBallByTheirShape) {
-    ItemOnTrackData& bumper = lane.AddObstacle("Sphere", {0, -1.5f});
-    Play();
+    Play("sphere");
     PuttAndShow("sphere", 0.36f);
     EXPECT_NEAR(YawOf(ball().rigidbody().velocity()), 0, 0.5f);
     EXPECT_THAT(SoundsHeard(), Contains(Json("boundsHit")));
 
-    bumper.id = "Rhomb";
-    bumper.transform.localPosition.x = 0.15f;
-    Play();
+    Play("rhomb");
     PuttAndShow("rhomb", 0.4f);
     EXPECT_NEAR(YawOf(ball().rigidbody().velocity()), -90, 0.5f);
 }
 
 TEST_F(ObstaclesTest, ATeleportMovesTheBallOnceAndKeepsItsCourse) {
-    lane.AddObstacle("Teleport", {0, -1.3f}).link = "a";
-    lane.AddObstacle("Teleport", {0.4f, -2.4f}).link = "a";
-    Play();
+    Play("teleport");
     PuttAndShow("teleport", 0.4f);
     UntilState("Aiming");
     EXPECT_NEAR(ball().position().x, 0.4f, 0.01f);
@@ -36,10 +31,7 @@ TEST_F(ObstaclesTest, ATeleportMovesTheBallOnceAndKeepsItsCourse) {
 }
 
 TEST_F(ObstaclesTest, ADoorHoldsUntilItsLastKeyIsTaken) {
-    lane.AddObstacle("Door", {0, -2.2f});
-    lane.AddPickUp("Key", {0, -1.2f});
-    lane.AddObstacle("DoorKey", {0.45f, -1.2f});
-    Play();
+    Play("door");
     Screenshot("door");
     EXPECT_LT(Putt(), 2.2f);
     Screenshot("door-one-key");
@@ -53,10 +45,7 @@ TEST_F(ObstaclesTest, ADoorHoldsUntilItsLastKeyIsTaken) {
 }
 
 TEST_F(ObstaclesTest, ACrystalEndsTheShotAndIsGoneForTheNext) {
-    lane.AddObstacle("Spike_1", {0, -1.5f});
-    lane.AddObstacle("Spike_2", {0.45f, -2});
-    lane.AddObstacle("Spike_3", {-0.4f, -2.5f});
-    Play();
+    Play("crystals");
     PuttAndShow("crystal", 0.45f);
     EXPECT_TRUE(ball().IsDestroyed);
     UntilState("Aiming");
@@ -65,10 +54,16 @@ TEST_F(ObstaclesTest, ACrystalEndsTheShotAndIsGoneForTheNext) {
     EXPECT_NEAR(Putt(), BARE_ROLL, 0.05f);
 }
 
-TEST_F(ObstaclesTest, AJumpCarriesTheBallOverCrystals) {
-    lane.AddObstacle("JumpPlatform", {0, -1.3f});
-    lane.AddObstacle("Spike_3", {0, -2});
+TEST_F(ObstaclesTest, TwoCrystalsMetAtOnceTakeTheBallBackOnlyOneShot) {
+    lane.AddObstacle("Spike_2", {0, -2});
     Play();
+    const float lie = Putt(Lane::TAP_POWER);
+    EXPECT_EQ(Putt(), lie);
+    EXPECT_EQ(sheet().collisionWithCristalsCount, 1);
+}
+
+TEST_F(ObstaclesTest, AJumpCarriesTheBallOverCrystals) {
+    Play("jump");
     PuttAndShow("jump", 0.5f);
     EXPECT_GT(ball().position().y, 0.5f);
     UntilState("Aiming");
@@ -77,19 +72,16 @@ TEST_F(ObstaclesTest, AJumpCarriesTheBallOverCrystals) {
 }
 
 TEST_F(ObstaclesTest, AGateLetsTheBallThroughOnlyBetweenItsLegs) {
-    ItemOnTrackData& gate = lane.AddObstacle("Gate", {0, -1.5f});
-    Play();
+    Play("gate");
     Screenshot("gate");
     EXPECT_NEAR(Putt(), BARE_ROLL, 0.05f);
-    gate.transform.localPosition.x = 0.25f;
+    lane.obstacle().transform.localPosition.x = 0.25f;
     Play();
     EXPECT_LT(Putt(), 1.5f);
 }
 
 struct PropCase {
-    const char* id;
-    float x;
-    Vec3 travel;
+    const char* course;
     float waitToPass;  // seconds
     float waitToHit;
 };
@@ -98,11 +90,10 @@ class PropTest : public Testing::ItemsPlayTest, public testing::WithParamInterfa
 
 TEST_P(PropTest, ItsTimingDecidesTheShotAndRepeatsExactly) {
     const PropCase& test = GetParam();
-    lane.AddObstacle(test.id, {test.x, -1.5f}).motion = {.travel = test.travel, .period = 4};
     const auto puttAfter = [&](float seconds) {
-        Play();
+        Play(test.course);
         Step(seconds);
-        Screenshot(test.id);
+        Screenshot(test.course);
         Putt();
         return ball().position();
     };
@@ -114,10 +105,10 @@ TEST_P(PropTest, ItsTimingDecidesTheShotAndRepeatsExactly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachKind, PropTest,
-                         testing::Values(PropCase{"Slider", 0, {0.35f, 0, 0}, 0.6f, 1.6f},
-                                         PropCase{"Swinger", -0.35f, {0.5f, 0, 0}, 3.6f, 0.6f},
-                                         PropCase{"Spinner", 0.25f, {}, 0.6f, 1.6f}),
-                         [](const auto& test) { return test.param.id; });
+                         testing::Values(PropCase{"slider", 0.6f, 1.6f},
+                                         PropCase{"swinger", 3.6f, 0.6f},
+                                         PropCase{"spinner", 0.6f, 1.6f}),
+                         [](const auto& test) { return test.param.course; });
 
 }  // namespace
 }  // namespace Golf::World

@@ -9,9 +9,7 @@ using Testing::Lane;
 using PickUpsTest = Testing::ItemsPlayTest;
 
 TEST_F(PickUpsTest, CoinsOnTheWayScoreOnceAndVanish) {
-    for (const float z : {-1.2f, -1.6f, -2.f}) lane.AddPickUp("Coin", {0, z});
-    lane.AddPickUp("Coin", {0.3f, -1.6f});
-    Play();
+    Play("coins");
     PuttAndShow("coins", 0.45f);
     UntilState("Aiming");
     ShootAndWait(0, POWER);
@@ -21,9 +19,7 @@ TEST_F(PickUpsTest, CoinsOnTheWayScoreOnceAndVanish) {
 }
 
 TEST_F(PickUpsTest, ExtraHitsSaveTheLastShot) {
-    lane.data.startHits = 1;
-    lane.AddPickUp("Hits", {0, -1.5f}).amount = 2;
-    Play();
+    Play("extra-hits");
     Screenshot("hits");
     Putt();
     EXPECT_TRUE(Shows("+2 Hits!"));
@@ -31,10 +27,7 @@ TEST_F(PickUpsTest, ExtraHitsSaveTheLastShot) {
 }
 
 TEST_F(PickUpsTest, AGiftHoldsTheBallUntilItIsClaimedAndIsGivenOnce) {
-    ItemOnTrackData& gift = lane.AddPickUp("Gift", {0, -1.5f});
-    gift.variant = 3;
-    gift.amount = 2;
-    Play();
+    Play("gift");
     Screenshot("gift");
     PuttAndShow("gift-rising", 1.2f);
     Step(0.6);

@@ -61,11 +61,7 @@ TEST_F(PowerUpsTest, AStepBackTakenAsTheLastShotEndsStillSavesTheLevel) {
 }
 
 TEST_F(PowerUpsTest, TheMagnetFetchesCoinsFromBesideTheWayForOneShot) {
-    lane.AddPickUp("Coin", {0.5f, -1.2f});
-    lane.AddPickUp("Coin", {-0.5f, -1.4f});
-    lane.AddPickUp("Key", {0.5f, -1.6f});
-    lane.AddPickUp("Coin", {0.5f, -2.8f});
-    Play();
+    Play("magnet");
     Use(PowerUpID::coins_magnet);
     PuttAndShow("magnet", 0.5f, 0.15f);
     UntilState("Aiming");
@@ -76,9 +72,7 @@ TEST_F(PowerUpsTest, TheMagnetFetchesCoinsFromBesideTheWayForOneShot) {
 }
 
 TEST_F(PowerUpsTest, TheShieldBreaksCrystalsForOneShot) {
-    lane.AddObstacle("Spike_3", {0, -1.2f});
-    lane.AddObstacle("Spike_1", {0, -2.6f});
-    Play();
+    Play("shield");
     Use(PowerUpID::shield);
     PuttAndShow("shield", 0.6f, 0.18f);
     UntilState("Aiming");

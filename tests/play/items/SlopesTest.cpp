@@ -11,11 +11,7 @@ class SlopesTest : public Testing::ItemsPlayTest {
 protected:
     static constexpr float RISE = 0.5f;
 
-    SlopesTest() {
-        lane.data.parts[1].id = "LineUp";
-        lane.data.parts[1].height = RISE;
-        lane.data.parts[2].transform.localPosition.y = RISE;
-    }
+    SlopesTest() { lane.Load("ramp"); }
 };
 
 TEST_F(SlopesTest, AWeakShotRollsBackAndAFirmOneStaysOnTop) {

@@ -9,8 +9,7 @@ using Testing::Lane;
 using SurfacesTest = Testing::ItemsPlayTest;
 
 TEST_F(SurfacesTest, SandCatchesTheBallAndLetsAFirmShotOut) {
-    lane.AddObstacle("Sand", {0, -1.8f}).size = {1.1f, 1.2f};
-    Play();
+    Play("sand");
     PuttAndShow("sand", 0.45f);
     UntilState("Aiming");
     EXPECT_THAT(-ball().position().z, testing::AllOf(testing::Gt(1.2f), testing::Lt(2.4f)));
@@ -23,14 +22,12 @@ TEST_F(SurfacesTest, IceCarriesTheBallFurtherAsAPatchAndFurtherStillAsAWholePart
     Play();
     const float bare = Putt(GENTLE);
 
-    ItemOnTrackData& ice = lane.AddObstacle("Ice", {0, -1.5f});
-    ice.size = {1, 0.8f};
-    Play();
+    Play("ice");
     Screenshot("ice-patch");
     const float overPatch = Putt(GENTLE);
     EXPECT_GT(overPatch, bare + 0.3f);
 
-    ice.size = {};
+    lane.obstacle().size = {};
     Play();
     Screenshot("ice-part");
     EXPECT_GT(Putt(GENTLE), overPatch + 0.2f);
@@ -40,7 +37,8 @@ TEST_F(SurfacesTest, IceCarriesTheBallFurtherAsAPatchAndFurtherStillAsAWholePart
 class WaterTest : public Testing::ItemsPlayTest, public testing::WithParamInterface<Vec2> {};
 
 TEST_P(WaterTest, ASlowBallDrownsOnceAndAFastOneSkims) {
-    lane.AddObstacle("Water", {0, -2}).size = GetParam();
+    lane.Load("water");
+    lane.obstacle().size = GetParam();
     Play();
     Shoot(Lane::AHEAD, 0.2f);
     ASSERT_TRUE(StepUntil([] { return ball().IsDrown; }, 2));
@@ -63,7 +61,8 @@ TEST_P(WaterTest, ASlowBallDrownsOnceAndAFastOneSkims) {
 INSTANTIATE_TEST_SUITE_P(PondAndWholePart, WaterTest, testing::Values(Vec2(1.1f, 1.2f), Vec2(0)));
 
 TEST_F(SurfacesTest, EachPadColourPushesHarderThanTheLastAndATurnedPadPushesItsOwnWay) {
-    ItemOnTrackData& pad = lane.AddObstacle("DirectionalPlatform", {0, -1.3f});
+    lane.Load("pad");
+    ItemOnTrackData& pad = lane.obstacle();
     constexpr float ONTO_THE_PAD = 0.13f;
     float last = 1.4f;
     for (pad.variant = 0; pad.variant < 3; ++pad.variant) {

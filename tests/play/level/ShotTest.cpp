@@ -7,6 +7,7 @@
 #include "engine/render/TextMesh.h"
 #include "foundation/progress/ProgressManager.h"
 #include "support/play/LaneTest.h"
+#include "engine/render/Renderer.h"
 
 namespace Golf::World {
 namespace {
@@ -93,8 +94,24 @@ TEST_F(ShotTest, AnAimThatIsInterruptedShootsNothing) {
     EXPECT_EQ(level().state(), LevelState::Aiming);
 }
 
-TEST_F(ShotTest, AWallMirrorsTheShotAndCountsOnce) {
+TEST_F(ShotTest, TheArrowsWindUpShrinksItAndThenShootsOnce) {
     Play();
+    driver->Pointer(TouchPhase::Began, BALL);
+    driver->Pointer(TouchPhase::Moved, BALL + Vec2(100, 0));
+    ShootPointer& pointer = *ball().shootPointer;
+    const float length = pointer.renderer->transform().localScale().z;
+    pointer.Shoot(ball());
+    for (int frame = 0; frame < 10; ++frame) pointer.UpdateShootAnimation();
+    EXPECT_NEAR(pointer.renderer->transform().localScale().z, length / 3, 0.01f);
+    EXPECT_FALSE(ball().isPrevoiusPosition());
+
+    for (int frame = 0; frame < 10; ++frame) pointer.UpdateShootAnimation();
+    EXPECT_THAT(ball().rigidbody().velocity(), IsNear(ball().PreviousForce()));
+    EXPECT_TRUE(ball().isPrevoiusPosition());
+}
+
+TEST_F(ShotTest, AWallMirrorsTheShotAndCountsOnce) {
+    Play("walls");
     Shoot(135, 0.15f);
     ASSERT_TRUE(StepUntil([] { return ball().rigidbody().velocity().x < 0; }, 2));
     EXPECT_NEAR(YawOf(ball().rigidbody().velocity()), -135, 0.1f);
@@ -114,8 +131,7 @@ TEST_F(ShotTest, AFastBallSkipsTheCupAndASlowOneDrops) {
 }
 
 TEST_F(ShotTest, ALostBallCostsTheHitAndComesBackToWhereItWasStruck) {
-    lane.OpenSide();
-    Play();
+    Play("ledge");
     ShootAndWait(Lane::AHEAD, 0.17f);
     const Vec3 lie = ball().position();
     ShootAndWait(-90, 0.3f);

@@ -1,6 +1,9 @@
 #include "support/play/Lane.h"
 
 #include "course/track/TrackPartBase.h"
+#include "course/data/CourseFile.h"
+#include "engine/storage/Files.h"
+#include "support/EngineTest.h"
 
 namespace Testing {
 
@@ -34,6 +37,14 @@ Lane::Lane(int number) {
                               .transform = PlacedAt(Axis::BACK * (PART_LENGTH * data.parts.size()))});
     }
     data.parts.back().obstacles.push_back({"FinishHole", PlacedAt(Axis::UP * TrackPartBase::FLOOR_HEIGHT)});
+}
+
+void Lane::Load(std::string_view name) {
+    data = CourseFile::Read(Json::Parse(Files::Read(FixturePath(fmt::format("courses/{}.json", name))).value()));
+}
+
+ItemOnTrackData& Lane::obstacle() {
+    return data.parts[MIDDLE].obstacles.at(0);
 }
 
 ItemOnTrackData& Lane::AddPickUp(std::string id, Vec2 place) {

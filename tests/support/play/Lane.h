@@ -16,6 +16,11 @@ public:
 
     explicit Lane(int number);
 
+    // Becomes the test course for one mechanic, tests/fixtures/courses/<name>.json: this lane, furnished.
+    void Load(std::string_view name);
+    // The first on the middle part.
+    Golf::World::ItemOnTrackData& obstacle();
+
     // Items stand on the middle part, at a point (x, z) of the world.
     Golf::World::ItemOnTrackData& AddPickUp(std::string id, Engine::Vec2 place);
     Golf::World::ItemOnTrackData& AddObstacle(std::string id, Engine::Vec2 place);

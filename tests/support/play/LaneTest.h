@@ -32,6 +32,11 @@ protected:
         UntilState("Aiming");
     }
 
+    void Play(std::string_view testCourse) {
+        lane.Load(testCourse);
+        Play();
+    }
+
     void Shoot(float yaw, float power) { Do(Json::Object{{"do", "shoot"}, {"yaw", yaw}, {"power", power}}); }
 
     // And waits for whatever comes of it.
