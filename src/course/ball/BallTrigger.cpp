@@ -91,6 +91,8 @@ void BallTrigger::OnTriggerEnter(Collider& other) {
     } else if (volume.tag == Tags::sand) {
         SetSandEffects(true);
     } else if (volume.tag == Tags::teleport) {
+        // A ball that is put back where it lay has not rolled in.
+        if (rigidbody->velocity().x == 0 && rigidbody->velocity().z == 0) return;
         if (auto* teleport = volume.GetComponentInParent<Teleport>()) teleport->MakeTeleportation(gameObject());
     }
 }

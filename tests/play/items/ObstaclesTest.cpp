@@ -30,6 +30,18 @@ TEST_F(ObstaclesTest, ATeleportMovesTheBallOnceAndKeepsItsCourse) {
     EXPECT_EQ(std::ranges::count(SoundsHeard(), Json("Teleport")), 1);
 }
 
+TEST_F(ObstaclesTest, ABallThatIsPutBackOnATeleportStaysThere) {
+    Play("teleport");
+    ShootAndWait(Lane::AHEAD, 0.122f);
+    const Vec3 lie = ball().position();
+    ASSERT_LT(glm::distance(Vec2(lie.x, lie.z), Vec2(0.4f, -2.4f)), 0.1f) << "it creeps in and rests on the far end";
+
+    Putt(Lane::TAP_POWER);
+    ball().ToPreviousPosition();
+    Step(0.5);
+    EXPECT_THAT(ball().position(), Testing::IsNear(lie));
+}
+
 TEST_F(ObstaclesTest, ADoorHoldsUntilItsLastKeyIsTaken) {
     Play("door");
     Screenshot("door");
@@ -68,6 +80,13 @@ TEST_F(ObstaclesTest, AJumpCarriesTheBallOverCrystals) {
     EXPECT_GT(ball().position().y, 0.5f);
     UntilState("Aiming");
     EXPECT_LT(ball().position().z, -3);
+    EXPECT_EQ(sheet().collisionWithCristalsCount, 0);
+}
+
+TEST_F(ObstaclesTest, ABallThatHasStoppedOnTheBoardJumpsWithTheNextShot) {
+    Play("jump");
+    ASSERT_NEAR(Putt(0.13f), 1.3f, 0.15f);
+    EXPECT_GT(Putt(0.2f), 2.5f);
     EXPECT_EQ(sheet().collisionWithCristalsCount, 0);
 }
 

@@ -5,6 +5,7 @@
 
 namespace Engine {
 class Animator;
+class Rigidbody;
 }
 
 namespace Golf::World {
@@ -21,9 +22,11 @@ public:
     Handle<Animator> animator;
 
     void Awake() override;
-    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerStay(Collider& other) override;
 
 private:
+    void TryThrow(Rigidbody& ball);
+
     bool hasSprung = false;
 };
 
