@@ -1,7 +1,6 @@
 #include "battle/match/BattleForCourse.h"
 
 #include "battle/records/BattleRandom.h"
-#include "engine/draw2d/Markup.h"
 
 namespace Golf::Battle {
 
@@ -16,7 +15,7 @@ World::IBattlePlayer* BattleForCourse::Player::For(const BattlePlayerPtr& presen
 }
 
 std::string BattleForCourse::Player::Nickname() const {
-    return EscapeMarkup(player->Nickname());
+    return player->Nickname();
 }
 
 float BattleForCourse::Player::TimePlayed() const {

@@ -93,6 +93,8 @@ void BattleManager::Dissconnect() {
 void BattleManager::OnServerConnected(const OnlineSession& session) {
     Log("Success! Connected!");
     reconnectAttempt = 0;
+    // The server forgot the search together with the old connection.
+    if (std::exchange(isSearchInterrupted, false) && Arena) FindMatch(*Arena);
     OnConnected(session);
     if (isBattleLost) return;
     if (IsMatchActive()) {
@@ -117,7 +119,9 @@ void BattleManager::OnConnectionLost(const std::string& error) {
     const bool isBattleOver = isBattleLost || (isCourseOver && Session && Session->IsLastLevel());
     if (isAutoReconnect && CurrentLevel() && !isBattleOver && !rejoining) rejoining = StartCoroutine(KeepRejoining());
 
-    if (isAutoReconnect && reconnectAttempt < MAX_RECONNECT_ATTEMPT) {
+    const bool willRetry = isAutoReconnect && reconnectAttempt < MAX_RECONNECT_ATTEMPT;
+    isSearchInterrupted = willRetry && MatchStatus() == MatchStatus::Searching;
+    if (willRetry) {
         Reconnect();
     } else {
         OnConnectedFail(error);

@@ -191,6 +191,7 @@ private:
 
     int reconnectAttempt = 0;
     bool isAutoReconnect = true;
+    bool isSearchInterrupted = false;
     bool isReconnectingToMatch = false;
     bool isBattleLost = false;  // there is no way back into it
     RoutineHandle rejoining;

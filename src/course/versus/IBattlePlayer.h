@@ -9,7 +9,6 @@ namespace Golf::World {
 // One side of the running battle, as the course sees it. The ball commands do nothing before the ball exists.
 class IBattlePlayer {
 public:
-    // Fit to stand inside a rich text.
     virtual std::string Nickname() const = 0;
     virtual bool IsFinished() const = 0;
     // Seconds on the present course.

@@ -29,6 +29,18 @@ TEST_F(ReconnectionTest, OutsideABattleOneAutomaticAttemptFollowsEachLoss) {
     }
 }
 
+TEST_F(ReconnectionTest, ASearchOutlivesAShortOutage) {
+    battle.FindMatch(arena);
+    Step(A_MOMENT);
+    Platform::Reachability::SetReachable(false);
+    Platform::Reachability::SetReachable(true);
+    bob.Connect();
+    Step(A_MOMENT);
+    bob.Search(arena.id);
+    Step(A_MATCHMAKER_ROUND);
+    EXPECT_TRUE(battle.OpponentPlayer);
+}
+
 TEST_F(ReconnectionTest, ABattleGoesOnAfterARejoin) {
     Play();
     DropAndReturn();

@@ -1,0 +1,149 @@
+#include <gmock/gmock.h>
+
+#include <future>
+
+#include "battle/match/BattleManager.h"
+#include "foundation/flow/GameFlow.h"
+#include "play/battle/Golfer.h"
+#include "play/battle/Program.h"
+#include "support/EngineTest.h"
+
+namespace Golf::Battle {
+namespace {
+
+using namespace testing;
+using Testing::Program;
+
+constexpr int COURSES = 3;
+
+// A game in a process of its own, on the real clock.
+class Phone {
+public:
+    Phone(std::string playerName, const std::filesystem::path& folder, const std::string& server, int secondsAhead)
+        : name(std::move(playerName)),
+          secondsAhead(secondsAhead),
+          game("minigolf-drive", {"--realtime", "--server", server, "--data-dir", folder / name},
+               folder / (name + ".log")) {}
+
+    void SignUp() {
+        Do(Json::Object{{"do", "skip"}, {"seconds", secondsAhead}});
+        player.SignUp(name);
+        coinsBefore = Coins();
+    }
+
+    void PlayBattle() {
+        player.EnterFirstArena();
+        for (int course = 0; course < COURSES; ++course) {
+            player.UntilPlayBegins();
+            if (course == 1) SitOutAnOutage();
+            player.SendEmoji();
+            player.HoleOut();
+        }
+        player.Until("control", "WindowBattleResult.OnPressSubmit");
+        result = player.Look();
+        player.Tap("WindowBattleResult.OnPressSubmit");
+        player.Until("scene", Core::GameFlow::SCENE_INDEX_HOME);
+        coinsWon = Coins() - coinsBefore;
+    }
+
+    BattlePlayerSession Record(const char* side) const {
+        return BattlePlayerSession(FromJson<BattlePlayerSave>(result["battle"][side]));
+    }
+
+    // On the machine's own clock.
+    std::int64_t StartOf(int course) const {
+        const std::int64_t shift = std::stoll(game.Logged("Shift = ").at(0));
+        return Record("local").Levels.at(course).TimeStart - shift - secondsAhead * 1000;
+    }
+
+    std::string name;
+    int secondsAhead;
+    bool hasBadLine = false;
+    Program game;
+    Json result;
+    int coinsWon = 0;
+
+private:
+    Json Do(const Json& command) {
+        game.WriteLine(command.Dump());
+        const Json answer = Json::Parse(game.ReadLine());
+        if (answer["ok"] != true) throw std::runtime_error(name + ": " + command.Dump() + ": " + answer.Dump());
+        return answer;
+    }
+
+    // Neither plays meanwhile, since what is said to a player who is away is lost.
+    void SitOutAnOutage() {
+        if (hasBadLine) {
+            for (const bool isOn : {false, true}) {
+                player.Step(1);
+                Do(Json::Object{{"do", "network"}, {"on", isOn}});
+            }
+        }
+        const char* sign = hasBadLine ? "Reconnected to Match!" : "battle_opponent_rejoin";
+        for (int second = 0; game.Logged(sign).empty(); ++second) {
+            if (second > BattleManager::REJOIN_TIME) throw std::runtime_error(name + " never saw the rejoin");
+            player.Step(1);
+        }
+    }
+
+    int Coins() { return player.Look()["record"]["Currencies"]["Coins"].AsInt(); }
+
+    Testing::Golfer player{[this](const Json& command) { return Do(command); }};
+    int coinsBefore = 0;
+};
+
+float Total(const BattlePlayerSession& record) {
+    return record.TimePlayedTotal() - 0.5f * static_cast<float>(record.CoinsCollected());
+}
+
+void ExpectSeenAsPlayed(const Phone& player, const Phone& watcher) {
+    SCOPED_TRACE(player.name);
+    const BattlePlayerSession played = player.Record("local");
+    const BattlePlayerSession seen = watcher.Record("opponent");
+    for (int course = 0; course < COURSES; ++course) {
+        EXPECT_EQ(seen.Levels[course].LevelNum, played.Levels[course].LevelNum);
+        EXPECT_EQ(seen.Levels[course].CoinsCollected, played.Levels[course].CoinsCollected);
+        EXPECT_FLOAT_EQ(seen.Levels[course].TimePlayed(), played.Levels[course].TimePlayed());
+    }
+    EXPECT_THAT(player.game.Logged("SEND: Shoot"), AllOf(Not(IsEmpty()), watcher.game.Logged("RECEIVED: Shoot")));
+    EXPECT_THAT(watcher.game.Logged("RECEIVED: Chat Emoji"), SizeIs(COURSES));
+    EXPECT_THAT(FromJson<std::vector<std::string>>(watcher.result["texts"]),
+                IsSupersetOf({player.result["record"]["UserName"].AsString(), fmt::format("{:.1f}s", Total(played))}));
+
+    const ArenaData& arena = ArenaData::All().front();
+    const bool isWinner = Total(played) <= Total(watcher.Record("local"));
+    EXPECT_EQ(player.coinsWon, (isWinner ? arena.WinReward.Value : 0) - arena.EnterPrice.Value);
+}
+
+using TwoPhonesTest = Testing::EngineTest;
+
+TEST_F(TwoPhonesTest, PlayOneBattleOnOneServerThoughTheirClocksDifferAndALineDrops) {
+    Program server("minigolf-server", {"--listen", "127.0.0.1:0", "--data-dir", folder.path() / "server"},
+                   folder.path() / "server.log");
+    const std::string greeting = server.ReadLine();
+    const std::string url = greeting.substr(greeting.find("http"));
+    Phone ann("Ann", folder.path(), url, 0);
+    Phone bob("Bob", folder.path(), url, 5);
+    ann.hasBadLine = true;
+
+    // Both are signed up before either searches, or the quicker one might be given the bot.
+    for (const auto stage : {&Phone::SignUp, &Phone::PlayBattle}) {
+        auto other = std::async(std::launch::async, stage, &bob);
+        (ann.*stage)();
+        other.get();
+    }
+
+    ExpectSeenAsPlayed(ann, bob);
+    ExpectSeenAsPlayed(bob, ann);
+    EXPECT_THAT(ann.game.Logged("Pack Spawned"), AllOf(Not(IsEmpty()), bob.game.Logged("Pack Spawned")));
+
+    // A busy machine may stall either process over one start, but a clock that is off spoils them all.
+    std::vector<std::int64_t> gaps;
+    for (int course = 0; course < COURSES; ++course)
+        gaps.push_back(std::abs(ann.StartOf(course) - bob.StartOf(course)));
+    RecordProperty("start_gaps_ms", PrintToString(gaps));
+    EXPECT_THAT(gaps, Contains(Le(100)));
+}
+
+}  // namespace
+}  // namespace Golf::Battle
