@@ -1,19 +1,13 @@
 #include "play/hud/HudTest.h"
+#include "support/play/OnEveryScreen.h"
 
 namespace Golf::UI {
 namespace {
 
-// Goes through every window of a level on a screen of that shape. With $MINIGOLF_SHOTS set it leaves a picture of
-// each.
-class WindowShapesTest : public HudTest, public testing::WithParamInterface<std::pair<int, int>> {
+class WindowShapesTest : public Testing::OnEveryScreen<HudTest> {
 protected:
-    // The control can be tapped once the window has settled, so it is on the screen and nothing covers it.
-    void Inspect(std::string_view name, std::string_view control, double settleTime = 0.6) {
-        UntilControl(control);
-        Step(settleTime);
-        EXPECT_TRUE(CanTap(control)) << name;
-        Screenshot(fmt::format("hud-{}x{}-{}", GetParam().first, GetParam().second, name));
-    }
+    WindowShapesTest() : OnEveryScreen("hud") {}
+
     void InspectAndTap(std::string_view name, std::string_view control, double settleTime = 0.6) {
         Inspect(name, control, settleTime);
         Tap(control);
@@ -21,7 +15,6 @@ protected:
 };
 
 TEST_P(WindowShapesTest, EveryWindowIsWithinReach) {
-    std::tie(options.runtime.width, options.runtime.height) = GetParam();
     SetLevelsWon(6);
     Boot();
     UntilScene(1);
@@ -55,9 +48,7 @@ TEST_P(WindowShapesTest, EveryWindowIsWithinReach) {
     Inspect("win", "WindowWinGame.OnPressLike", 0.4);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, WindowShapesTest,
-                         testing::Values(std::pair{540, 960}, std::pair{540, 1170}, std::pair{768, 1024},
-                                         std::pair{1280, 720}));
+INSTANTIATE_TEST_SUITE_P(Screens, WindowShapesTest, Testing::ScreenShapes());
 
 }  // namespace
 }  // namespace Golf::UI

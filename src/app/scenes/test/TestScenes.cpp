@@ -1,5 +1,6 @@
 #include "app/scenes/test/TestScenes.h"
 
+#include "app/scenes/test/MatchWindowScenes.h"
 #include "engine/scene/Scenes.h"
 
 namespace Golf::App {
@@ -7,6 +8,8 @@ namespace Golf::App {
 std::vector<TestScene> TestScenes() {
     return {
         // {name, description, builder}
+        {"match-start", "The window before a match by score, with a rival who comes and goes", BuildMatchStartScene},
+        {"match-result", "The result window of a match by score: win, draw or lose", BuildMatchResultScene},
     };
 }
 

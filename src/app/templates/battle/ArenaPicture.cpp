@@ -33,7 +33,7 @@ struct Props {
 
 Props PropsOf(TrackSkinType skin) {
     switch (skin) {
-        case TrackSkinType::Sand: return {Art::Pyramid, Art::Palm, Art::Palm, Art::Tuft};
+        case TrackSkinType::Sand: return {Art::Pyramid, Art::Palm, Art::Column, Art::Bush};
         case TrackSkinType::Canyon: return {Art::Mesa, Art::Cactus, Art::Cactus, Art::Campfire};
         case TrackSkinType::Snow: return {Art::Cabin, Art::SnowyPine, Art::SnowyPine, Art::Snowman};
         default: return {Art::Windmill, Art::BlossomTree, Art::Tree, Art::Mushroom};

@@ -24,7 +24,7 @@ Node AddAvatar(Node parent, const Theme::Surface& surface, float size) {
     const float radius = size * 0.27f;
     const float frame = size * 0.055f;
     const Node avatar = parent.Group("Avatar", size, size);
-    avatar.Box(surface.lip, size, size, radius).At(0, -size * 0.06f);
+    avatar.Box(surface.lip, size + frame, size + 2 * frame, radius + frame / 2).At(0, -frame / 2);
     avatar.Box({Lerp(surface.top, Theme::WHITE, 0.75f), Lerp(surface.top, Theme::WHITE, 0.45f)}, size, size, radius);
 
     auto& profile = avatar.Add<UI::PanelPlayerInfo>();

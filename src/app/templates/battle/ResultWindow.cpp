@@ -73,7 +73,7 @@ UI::WindowBattleResult::Column AddColumn(Node card, Side side) {
 Node AddVictory(Node card) {
     const Node victory = card.Group("Victory").Top(0, OUTCOME_DEPTH).Hidden();
     AddConfetti(victory.Group("Sky", 1400, 2600).At(0, 420));
-    const Node ribbon = victory.Ribbon(860, Term("battle_victory"), Theme::GOLD);
+    const Node ribbon = victory.Ribbon(860, Term("battle_victory"), Theme::BLUE);
     for (const float x : {-310.f, 310.f}) ribbon.Icon("icons/trophy", 150).At(x, 14).Turn(x > 0 ? -10 : 10);
     victory.Add<Animator>().Default(Clip().Scale(ribbon, {{0, 0}, {0.8f, 1, Ease::OutElastic}}));
     return victory;

@@ -88,18 +88,27 @@ void UIMultiplayer::Update() {
     UpdatePlayerData(*labelOpponentData, *battle.OpponentPlayer);
 }
 
+// The last result needs no server, and no alert may come between a winner and the prize.
+bool UIMultiplayer::IsDecided() const {
+    const auto& session = BattleManager::instance().Session;
+    return windowResult->IsVisible && (!session || session->IsLastLevel());
+}
+
 void UIMultiplayer::OnConnectedFail(const std::string& error) {
-    if (windowAlert->IsVisible) return;
+    if (windowAlert->IsVisible || IsDecided()) return;
     windowAlert->Open("Connection Failed!", EscapeMarkup(error) + "\nReconecting...", false, {});
 }
 
 void UIMultiplayer::OnBattleStillActive(const Battle::BattleSession& session) {
-    if (windowAlert->IsVisible) return;
+    if (windowAlert->IsVisible || IsDecided()) return;
     windowAlert->Open("Battle Reconnect", "You have left the Battle. Reconnecting...", false, {});
     BattleManager::instance().ReconnectToMatch(session.MatchID);
 }
 
 void UIMultiplayer::OnBattleRecconectFail() {
+    if (IsDecided()) return;
+    // Its countdown would load the next course, and the alert would go with this scene.
+    windowResult->Close();
     windowAlert->Open("Battle Ended!", "Can't connect! Battle have ended!", true, [] {
         BattleManager::instance().EndMatch();
         Core::GameFlow::instance().LoadMainMenu(ScreenID::battle, false);

@@ -46,6 +46,7 @@ public:
     Handle<Text> timeStamp;
 
 private:
+    bool IsDecided() const;
     void OnConnectedFail(const std::string& error);
     void OnBattleStillActive(const Battle::BattleSession& session);
     void OnBattleRecconectFail();

@@ -1,5 +1,7 @@
 #include "ui/battle/results/WindowBattleResult.h"
 
+#include <cmath>
+
 #include "engine/motion/Tween.h"
 #include "foundation/economy/CurrenciesManager.h"
 #include "foundation/flow/GameFlow.h"
@@ -40,8 +42,9 @@ float BonusOf(const BattlePlayerSession& player) {
     return Battle::BattleResult::CalculateTimeReduce(player.CoinsCollected());
 }
 
+// To the millisecond, as times are measured, so that no rounding error decides a draw.
 float TotalOf(const BattlePlayerSession& player) {
-    return player.TimePlayedTotal() - BonusOf(player);
+    return std::round((player.TimePlayedTotal() - BonusOf(player)) * 1000) / 1000;
 }
 
 void ReportCourse(const BattleManager& battle) {

@@ -1,0 +1,50 @@
+#include "play/arenas/ArenasTest.h"
+#include "support/play/OnEveryScreen.h"
+
+namespace Golf::UI {
+namespace {
+
+class ScreenShapesTest : public Testing::OnEveryScreen<ArenasTest> {
+protected:
+    ScreenShapesTest() : OnEveryScreen("battle") {}
+};
+
+TEST_P(ScreenShapesTest, EveryControlIsWithinReach) {
+    StartAtHome(12);
+    SetCoins(PURSE);
+    Do(R"({"do":"network","on":false})");
+    Press("PanelMainMenu.battle");
+    Inspect("offline", "ScreenBattle.OnClickRetry");
+    Do(R"({"do":"network","on":true})");
+    Press("ScreenBattle.OnClickRetry");
+    TypeNickname("Birdie");
+    Inspect("profile", SAVE);
+    Tap(SAVE);
+    Inspect("arenas", ENTER);
+
+    BringRival();
+    Tap(ENTER);
+    Inspect("search", CANCEL, 2);
+    MeetRival();
+    Inspect("found", PLAY, 2);
+    StartBattleWithRival();
+    Inspect("overlay", CHAT, 6);
+    Tap(CHAT);
+    Inspect("chat", "UIElementEmoji.OnClickEmoji#10");
+    Tap("UIElementEmoji.OnClickEmoji#3");
+    Tap("WindowPause.Open");
+    Inspect("pause", "WindowPause.OnClickArenas");
+
+    ShowResult(1, {12.5f, 3}, {14, 2});
+    Step(3);
+    rival->Say(Battle::BattleChatMessage(Battle::Emoji::Cry));
+    Inspect("result", CHAT);
+    Step(8);
+    ShowResult(3, {12.5f, 3}, {14, 2});
+    Inspect("victory", SUBMIT, 2.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenShapesTest, Testing::ScreenShapes());
+
+}  // namespace
+}  // namespace Golf::UI
