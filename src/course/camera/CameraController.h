@@ -21,8 +21,8 @@ public:
     static constexpr const char* ANINATION_SCALE_NAME = "camera_scale";
 
     Handle<GameObject> target;
-    Handle<GameObject>
-        framing;                // the camera's parent, which the rig shifts to keep its pivot at one spot of the screen
+    // The camera's parent, which the rig shifts to keep its pivot at one spot of the screen.
+    Handle<GameObject> framing;
     bool AllowRotation = true;  // the player may turn and pinch
     bool isLookOnTarget = true;
     float RotateSpeed = 0.2f;  // of the slow turn, a frame

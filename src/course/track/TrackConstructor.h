@@ -27,6 +27,7 @@ public:
     Handle<TrackPartStart> partStart;
     std::vector<Handle<TrackPartBase>> parts;  // in course order
     std::vector<Handle<Decoration>> decorations;
+    std::vector<std::string> partIcons;  // sprite names, for an editor
 
     // Sets the scene's sky and, when `isFull`, paints the course. No skin changes nothing.
     void SetSkin(const TrackSkinData* skin, bool isFull);

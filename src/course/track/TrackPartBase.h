@@ -25,6 +25,7 @@ class TrackUnderGround;
 // centre, FLOOR_HEIGHT below the floor; its width runs along x, and the way leads from +z (back) to -z (front).
 class TrackPartBase : public Component {
 public:
+    static constexpr float MIN_SIZE = 0.1f;  // for an editor's controls; the setters take any size
     static constexpr float FLOOR_HEIGHT = 0.1f;
     static constexpr float WALL_WIDTH = 0.1f;
 
@@ -32,6 +33,7 @@ public:
 
     TrackPartType type = TrackPartType::Line;
     std::string partName = "NoName";
+    std::string icon;  // a sprite's name, for an editor
     Handle<TrackGround> ground;
     Handle<TrackBoundsList> bounds;
     Handle<TrackUnderGround> underground;

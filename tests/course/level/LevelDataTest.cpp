@@ -36,5 +36,12 @@ TEST_F(LevelDataTest, ARecordHoldsThisAttemptAndKeepsWhatWasEarnedBefore) {
     EXPECT_EQ(data.ToSave(), (LevelSave{7, 1200, 2000, 2, 3, 5, 1, true, false}));
 }
 
+TEST_F(LevelDataTest, AMergeTakesTheOtherLevelAndTheBetterResults) {
+    LevelData mine(TrackData{.num = 1, .startHits = 2}, LevelSave{.QuestCompleted = true});
+    mine.AddPoints(300);
+    mine.Merge(LevelData(TrackData{.num = 7, .startHits = 4}, LevelSave{}));
+    EXPECT_EQ(std::tuple(mine.levelNum, mine.score, mine.hits, mine.questCompleted), std::tuple(7, 300, 4, true));
+}
+
 }  // namespace
 }  // namespace Golf::World

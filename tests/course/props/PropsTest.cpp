@@ -1,3 +1,4 @@
+#include "course/props/DirectionalPlatformColor.h"
 #include "course/props/DoorPlatform.h"
 #include "course/props/MovingProp.h"
 #include "course/props/PropClock.h"
@@ -57,6 +58,18 @@ TEST_F(PropsTest, ASlidingDoorOpensAtItsLastKey) {
         Step(1);
         EXPECT_NEAR(door.transform().position().y, y, 0.01f);
     }
+}
+
+TEST_F(PropsTest, APadsTriggerStretchesBetweenItsEnds) {
+    auto& pad = Spawn<DirectionalPlatformColor>();
+    pad.upPosition = GameObject::Create("Up");
+    pad.downPosition = GameObject::Create("Down");
+    pad.CenterTriggerAndMask = GameObject::Create("Trigger");
+    pad.upPosition->transform().SetPosition({1, 0, 4});
+    pad.downPosition->transform().SetPosition({1, 0, 1});
+    pad.SetCenter();
+    EXPECT_EQ(pad.CenterTriggerAndMask->transform().position(), Vec3(1, 0, 2.5f));
+    EXPECT_EQ(pad.CenterTriggerAndMask->transform().localScale().z, 3);
 }
 
 }  // namespace

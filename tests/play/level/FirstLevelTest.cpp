@@ -70,6 +70,7 @@ TEST_F(FirstLevelTest, ANewPlayerLearnsToPlayWinsMovesOnAndKeepsTheResult) {
 }
 
 TEST_F(FirstLevelTest, TheBallStaysLockedUntilTheCameraWasTurnedAndTheCameraUntilTheShot) {
+    EXPECT_LT(level().cameraController().yaw(), TutorialStart::CAMERA_ANGLE);
     Drag(BALL, BALL - Vec2(0, 120));
     EXPECT_EQ(level().state(), LevelState::Aiming);
     EXPECT_EQ(TutorialStart::stage(), Stage::moveCamera);

@@ -3,6 +3,7 @@
 #include "engine/motion/Animator.h"
 #include "foundation/progress/ProgressManager.h"
 #include "support/play/LaneTest.h"
+#include "ui/level/WindowAdditionalHits.h"
 
 namespace Golf::World {
 namespace {
@@ -54,6 +55,34 @@ TEST_F(LevelFlowTest, WithoutHitsTheBallIsNotArmedUntilThePlayerPlaysOn) {
     EXPECT_EQ(level().data().hits, 3);
 }
 
+TEST_F(LevelFlowTest, ABallThatFallsBehindTheWindowsComesBackAndAsksNothingTwice) {
+    const auto knockOff = [this] {
+        ball().ToPosition({3, 0, 0});
+        UntilState("OutOfBounds");
+    };
+    const auto useLastHit = [this] {
+        ShootAndWait(Lane::AHEAD, Lane::TAP_POWER);
+        UntilWindow("WindowAdditionalHits");
+    };
+    lane.data.startHits = 1;
+    Play();
+    const Vec3 tee = ball().position();
+    useLastHit();
+    knockOff();
+    FindComponent<UI::WindowAdditionalHits>()->Close();
+    level().PlayOn(1);
+    Step(2);
+    ASSERT_THAT(ball().position(), Testing::IsNear(tee));
+
+    useLastHit();
+    Step(1.1);
+    Tap("WindowAdditionalHits.Lose");
+    UntilWindow("WindowLoseGame");
+    knockOff();
+    Step(3);
+    EXPECT_EQ(Look()["windows"], Json::Parse(R"(["WindowLoseGame"])"));
+}
+
 TEST_F(LevelFlowTest, TwoRequestsInOneFrameEnterAPhaseOnceAndNothingReopensAHoledLevel) {
     Play();
     level().SetState(LevelState::OutOfBounds);
@@ -67,6 +96,11 @@ TEST_F(LevelFlowTest, TwoRequestsInOneFrameEnterAPhaseOnceAndNothingReopensAHole
     Step(5);
     EXPECT_EQ(level().state(), LevelState::InHole);
     EXPECT_EQ(log.Count("SendEvent: level_complete"), 1);
+
+    // Going back on purpose does.
+    level().SetPreviousState();
+    Step(0.1);
+    EXPECT_EQ(level().state(), LevelState::OutOfBounds);
 }
 
 TEST_F(LevelFlowTest, RestartPutsBackTheCoinsTheHitsAndTheBall) {

@@ -38,7 +38,9 @@ void WaterSurface::OnStateChange(LevelStateBase& state) {
 void WaterSurface::StartDrown() {
     Log::Info("[Obstacle] Water Start Drown");
     if (std::exchange(IsDrowning(), true)) return;
-    for (WaterSurface* water : gameObject().GetComponentInParent<TrackConstructor>()->waterList()) water->SetDrowning();
+    for (WaterSurface* water : gameObject().GetComponentInParent<TrackConstructor>()->waterList()) {
+        if (water) water->SetDrowning();
+    }
     SoundsAndMusicHolder::instance().StopSound(SoundIds::WaterSlide);
     SoundsAndMusicHolder::instance().PlaySound(SoundIds::WaterDrown);
 }

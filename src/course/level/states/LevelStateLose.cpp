@@ -32,10 +32,12 @@ Routine LevelStateLose::CloseIn() {
         co_return;
     }
     isReady = true;
-    level.BeforeLose();
+    // A prop may knock the ball off the course behind the window, which then leads here again.
+    if (std::exchange(lostAtHit, level.data().hitsUsed) != level.data().hitsUsed) level.BeforeLose();
 }
 
 void LevelStateLose::OnExit(LevelStateBase& /*next*/) {
+    if (level.CheckForHit()) lostAtHit.reset();
     level.cameraController().ResetScale();
 }
 

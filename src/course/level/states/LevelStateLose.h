@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "course/level/LevelStateBase.h"
 #include "engine/motion/Routine.h"
 
@@ -17,6 +19,8 @@ public:
 
 private:
     Routine CloseIn();
+
+    std::optional<int> lostAtHit;  // the hits used when the player was last told
 };
 
 }  // namespace Golf::World

@@ -15,7 +15,7 @@ void LevelStateOutOfBounds::OnEnter(LevelStateBase* /*previous*/) {
 // Puts the ball back where the shot began, once the player has seen it fall.
 Routine LevelStateOutOfBounds::Revive() {
     co_await Seconds(Ball::REVIVE_DELAY);
-    if (level.currentState() != this) co_return;
+    if (level.state() == LevelState::InHole) co_return;
     isReady = true;
     level.ball().ToPreviousPosition();
     level.SetState(LevelState::Aiming);
