@@ -3,36 +3,12 @@
 #include <span>
 
 #include "battle/match/BattleManager.h"
-#include "battle/online/NakamaClient.h"
 #include "course/hud/IBattleHud.h"
 #include "engine/ui/InputField.h"
 #include "play/menu/MenuTest.h"
+#include "support/Rival.h"
 
 namespace Golf {
-
-// Another player on the same server, who does only what the test tells it to.
-class Rival {
-public:
-    Rival() : client(GameObject::Create("Rival").AddComponent<MultiPlayer::NakamaClient>()) {
-        DontDestroyOnLoad(client->gameObject());
-        const auto& battle = Battle::BattleManager::instance();
-        client->Connect(battle.ServerUrl, battle.ServerKey, MultiPlayer::AuthType::CustomID, "the-rival");
-    }
-
-    MultiPlayer::NakamaClient* operator->() const { return client; }
-
-    void Search(const std::string& arena) const {
-        client->SelfInfo()->MatchKey = arena;
-        client->SearchForMatch(client->SelfInfo(), MultiPlayer::MatchFilter{.MatchKey = arena});
-    }
-
-    void Say(const Battle::BattleMessage& message) const {
-        client->SendMatchMessage(static_cast<int>(message.Channel), message.ToJson());
-    }
-
-private:
-    Handle<MultiPlayer::NakamaClient> client;
-};
 
 // A player with a full purse, on the way through the battle screen.
 class ArenasTest : public MenuTest {
@@ -73,9 +49,9 @@ protected:
     }
 
     void BringRival(const std::string& nickname = "Pickle", const std::string& avatar = "frog") {
-        rival.emplace();
+        rival.emplace("Rival");
         Step(0.3);
-        (*rival)->UpdateMyPlayerInfo(nickname, avatar);
+        rival->client->UpdateMyPlayerInfo(nickname, avatar);
         Step(0.3);
     }
 
@@ -127,7 +103,7 @@ protected:
         hud.OpenResultWindow();
     }
 
-    std::optional<Rival> rival;
+    std::optional<Testing::Rival> rival;
 };
 
 }  // namespace Golf

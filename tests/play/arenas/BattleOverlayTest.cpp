@@ -37,7 +37,7 @@ TEST_F(BattleOverlayTest, TheStripsFollowBothPlayersAndANicknameIsNeverMarkup) {
     EXPECT_EQ(bar().panelLocalPlayer->labelsTime[1]->text(), "--");
     EXPECT_TRUE(Shows(nickname));
 
-    (*rival)->LeaveMatch();
+    rival->client->LeaveMatch();
     Step(0.5);
     EXPECT_TRUE(Shows(nickname + "\nLEFT THE GAME!"));
     EXPECT_TRUE(Shows("Offline..."));
@@ -47,7 +47,7 @@ TEST_F(BattleOverlayTest, TheStripsFollowBothPlayersAndANicknameIsNeverMarkup) {
 TEST_F(BattleOverlayTest, AnEmojiReachesTheOpponentAndClosesTheChat) {
     EnterBattleWithRival();
     std::vector<Battle::Emoji> received;
-    (*rival)->OnMatchMessageRecieved.Add([&](const MultiPlayer::IOnlineMessage& message) {
+    rival->client->OnMatchMessageRecieved.Add([&](const MultiPlayer::IOnlineMessage& message) {
         if (message.ChannelId() == static_cast<int>(Battle::MessageChannel::Chat))
             received.push_back(message.MessageAs<Battle::BattleChatMessage>()->EmojiId);
     });
@@ -67,7 +67,7 @@ TEST_F(BattleOverlayTest, LeavingThroughPauseEndsTheMatchAndTheNextBattleWorks) 
     SettleAtHome();
     EXPECT_EQ(Screen(), "battle");
     EXPECT_FALSE(IsInMatch());
-    EXPECT_THAT((*rival)->Players(), SizeIs(1));
+    EXPECT_THAT(rival->client->Players(), SizeIs(1));
     EXPECT_EQ(coins().Value(), PURSE - price());
 
     Tap(ENTER);

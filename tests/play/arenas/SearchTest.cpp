@@ -39,7 +39,7 @@ TEST_F(SearchTest, CancelRefundsAndEndsTheSearchAtEveryStage) {
         window().OnClickCancel();
         window().OnClickCancel();
         ExpectCancelled();
-        (*rival)->CancelSearchMatch();
+        rival->client->CancelSearchMatch();
         Step(0.5);
     }
 }
@@ -92,7 +92,7 @@ TEST_F(SearchTest, AnOpponentWhoLeavesIsReplaced) {
     for (const bool hasPressedPlay : {false, true}) {
         MeetRival();
         if (hasPressedPlay) Tap(PLAY);
-        (*rival)->LeaveMatch();
+        rival->client->LeaveMatch();
         Step(WindowBattleSearch::AUTO_PLAY_TIME + 1);
         ExpectSearchingAgain();
         EXPECT_FALSE(battle().LocalPlayer->LevelsMessage);
