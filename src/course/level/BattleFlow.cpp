@@ -80,7 +80,7 @@ void BattleFlow::OnLocalPlayerFinished() {
 
     const std::string time = fmt::format("<size=100%>Time: {:.1f} sec", battle().localPlayer()->TimePlayed());
     IMessageLine& message = level.hud().messageLine();
-    if (battle().IsAllPlayerFinished()) {
+    if (battle().IsAllPlayerFinished() || !battle().opponentPlayer()) {
         message.ShowAnimated("<size=60%>YOU MADE IT!\n" + time, LevelController::MESSAGE_TIME);
     } else {
         const std::string waiting =
