@@ -17,7 +17,7 @@ test: build
 
 bench: configure
 	cmake --build build -j $(JOBS) --target benchmarks
-	for program in build/bench/*Bench; do $$program || exit 1; done
+	scripts/bench.sh build/bench
 
 sanitize: packages
 	cmake --preset sanitize

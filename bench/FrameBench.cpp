@@ -1,119 +1,83 @@
+// Drawn frames, as fast as they come. docs/performance.md explains the figures.
 #include <benchmark/benchmark.h>
 
-#include <ctime>
-#include <filesystem>
+#include <cstdlib>
 
-#include "drive/Driver.h"
-#include "engine/render/gpu/Gpu.h"
-#include "foundation/flow/GameFlow.h"
+#include "support/FrameMeter.h"
+#include "support/Once.h"
 #include "ui/map/ScreenQuestMap.h"
 
-// A frame of a level or of a menu at 540x960. The real time is the whole frame; the CPU time is the main thread's
-// share, which with a software rasteriser includes its vertex work. LP_NUM_THREADS sets how many threads that
-// rasteriser uses.
 namespace {
 
-using namespace Engine;
+using namespace Bench;
+using Golf::UI::ScreenID;
 
-constexpr int WARM_UP_FRAMES = 30;
+constexpr int BUSIEST_LEVEL = 100;  // by CourseSurvey
+constexpr double SETTLE_SECONDS = 3;
+constexpr double WARM_UP_SECONDS = 0.5;
+constexpr double STILL_SECONDS = 2;
+constexpr int SCROLL_FRAMES = 780;  // a page a second
 
-class Game {
-public:
-    Game() {
-        Golf::App::Options options;
-        options.runtime = {.dataFolder = folder, .seed = 1, .isSimulated = true};
-        std::filesystem::remove_all(folder);
-        driver.emplace(options);
-        Run(R"({"do":"until","control":"PanelLoading.OnClickGuest"})");
-        Run(R"({"do":"tap","control":"PanelLoading.OnClickGuest"})");
-        Run(R"({"do":"until","scene":2})");
-    }
-
-    void PlayLevel(int64_t number) {
-        Run(fmt::format(R"({{"do":"level","number":{}}})", number));
-        Run(R"({"do":"until","control":"WindowPlayLevel.OnPressPlay"})");
-        Run(R"({"do":"tap","control":"WindowPlayLevel.OnPressPlay"})");
-        Run(R"({"do":"until","state":"Aiming"})");
-        WarmUp();
-    }
-
-    void ShowMenu(Golf::UI::ScreenID screen) {
-        Golf::Core::GameFlow::instance().LoadMainMenu(screen, false);
-        Run(R"({"do":"until","scene":1})");
-        WarmUp();
-    }
-
-    ~Game() {
-        driver.reset();
-        std::filesystem::remove_all(folder);
-    }
-
-    void UndrawnFrame() { driver->Frame(); }
-
-    // Gives the number of draw calls.
-    int DrawnFrame() {
-        driver->Frame();
-        driver->graphics().DrawFrame();
-        Gpu::Finish();
-        return driver->graphics().drawCalls();
-    }
-
-private:
-    void WarmUp() {
-        driver->Step(3);
-        for (int i = 0; i < WARM_UP_FRAMES; ++i) DrawnFrame();
-    }
-
-    void Run(const std::string& command) {
-        const Json answer = driver->Execute(Json::Parse(command));
-        if (!answer["ok"].AsBool()) throw std::runtime_error(command + ": " + answer["error"].AsString());
-    }
-
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / "minigolf-frame-bench";
-    std::optional<Drive::Driver> driver;
-};
-
-void MeasureFrames(benchmark::State& state, Game& game) {
-    const std::clock_t start = std::clock();
-    for ([[maybe_unused]] auto _ : state) state.counters["draw calls"] = game.DrawnFrame();
-    state.counters["CPU ms, all threads"] = {1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC,
-                                             benchmark::Counter::kAvgIterations};
+// Shaders are compiled and the atlas is filled once, which is no part of a frame's steady cost.
+void WarmUp(BenchGame& game) {
+    game.driver().Step(SETTLE_SECONDS);
+    const FrameMeter unread(game);
+    game.driver().Step(WARM_UP_SECONDS);
 }
 
-void LevelFrame(benchmark::State& state) {
-    Game game;
-    game.PlayLevel(state.range(0));
-    MeasureFrames(state, game);
-}
+void Measure(benchmark::State& state, BenchGame& game, const std::function<void()>& play) {
+    WarmUp(game);
+    const FrameMeter meter(game);
+    for ([[maybe_unused]] auto _ : state) play();
 
-void MenuFrame(benchmark::State& state) {
-    Game game;
-    game.ShowMenu(static_cast<Golf::UI::ScreenID>(state.range(0)));
-    MeasureFrames(state, game);
-}
-
-// What the menus cost a run that draws nothing.
-void UndrawnMenuFrame(benchmark::State& state) {
-    Game game;
-    game.ShowMenu(Golf::UI::ScreenID::quest);
-    for ([[maybe_unused]] auto _ : state) game.UndrawnFrame();
-}
-
-// The frame in which a page of the map scrolls into view, and is modelled and drawn.
-void NewMapPageFrame(benchmark::State& state) {
-    Game game;
-    game.ShowMenu(Golf::UI::ScreenID::quest);
-    auto& map = *FindComponent<Golf::UI::ScreenQuestMap>();
-    float page = 0;
-    for ([[maybe_unused]] auto _ : state) {
-        map.ScrollTo(++page / static_cast<float>(map.maps().size()));
-        game.DrawnFrame();
+    // With this set Mesa takes every call and draws nothing, which leaves the game's own work.
+    if (std::getenv("GALLIUM_NOOP")) {
+        state.counters = {{"own_ms_mean", meter.mainThread.mean()}, {"own_ms_p99", meter.mainThread.Percentile(99)}};
+        return;
     }
+    state.counters = {{"fps", 1000 / meter.wall.mean()},
+                      {"frame_ms_p99", meter.wall.Percentile(99)},
+                      {"cpu_ms", meter.cpu.mean()},
+                      {"main_thread_ms", meter.mainThread.mean()},
+                      {"draw_calls_max", meter.drawCalls.max()}};
 }
 
-BENCHMARK(LevelFrame)->Arg(3)->Arg(5)->Iterations(300)->Unit(benchmark::kMillisecond);
-BENCHMARK(MenuFrame)->DenseRange(1, 4)->Iterations(300)->Unit(benchmark::kMillisecond);
-BENCHMARK(UndrawnMenuFrame)->Iterations(20'000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(NewMapPageFrame)->Iterations(12)->Unit(benchmark::kMillisecond);
+void BusiestCourse(benchmark::State& state) {
+    BenchGame game;
+    game.LoadLevel(BUSIEST_LEVEL);
+    game.PressPlay();
+    Measure(state, game, [&] { game.Replay(BUSIEST_LEVEL); });
+}
+
+void WindowOverCourse(benchmark::State& state) {
+    BenchGame game;
+    game.LoadLevel(BUSIEST_LEVEL);
+    Measure(state, game, [&] { game.driver().Step(STILL_SECONDS); });
+}
+
+void ScrollingMap(benchmark::State& state) {
+    BenchGame game;
+    game.ShowMenu(ScreenID::quest);
+    auto& map = *Engine::FindComponent<Golf::UI::ScreenQuestMap>();
+    Measure(state, game, [&] {
+        for (int frame = 1; frame <= SCROLL_FRAMES; ++frame) {
+            map.ScrollTo(static_cast<float>(frame) / SCROLL_FRAMES);
+            game.driver().Frame();
+        }
+    });
+}
+
+void Menu(benchmark::State& state, ScreenID screen) {
+    BenchGame game;
+    game.ShowMenu(screen);
+    Measure(state, game, [&] { game.driver().Step(STILL_SECONDS); });
+}
+
+BENCHMARK(BusiestCourse)->Apply(Once);
+BENCHMARK(WindowOverCourse)->Apply(Once);
+BENCHMARK(ScrollingMap)->Apply(Once);
+BENCHMARK_CAPTURE(Menu, shop, ScreenID::shop)->Apply(Once);
+BENCHMARK_CAPTURE(Menu, battle, ScreenID::battle)->Apply(Once);
+BENCHMARK_CAPTURE(Menu, achievements, ScreenID::leaderboard)->Apply(Once);
 
 }  // namespace

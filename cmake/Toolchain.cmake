@@ -9,6 +9,8 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-c
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # GCC 12 raises these inside the standard library's own correct code.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow)
+    # In a batch it takes every source for a header, where an anonymous namespace would be a mistake.
+    add_compile_options(-Wno-subobject-linkage)
 endif()
 
 if(MINIGOLF_SANITIZERS)

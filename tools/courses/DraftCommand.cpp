@@ -18,7 +18,7 @@ namespace {
 // A generated course that crosses itself is thrown away and drawn again.
 constexpr int GENERATOR_ATTEMPTS = 50;
 
-struct Options {
+struct DraftOptions {
     std::string name;
     std::string folder = ".";
     std::uint64_t seed = 1;
@@ -36,7 +36,7 @@ TrackPartBase& PartNumbered(TrackConstructor& track, int number) {
     return *track.parts[number - 1];
 }
 
-void Generate(TrackConstructor& track, const Options& options) {
+void Generate(TrackConstructor& track, const DraftOptions& options) {
     TrackAutoGenerator generator(track);
     generator.LoadShippedBundles();
     generator.BundlesAmount = options.bundles;
@@ -49,7 +49,7 @@ void Generate(TrackConstructor& track, const Options& options) {
 }
 
 // The draft's own file when it has one, else a new course.
-void Open(TrackConstructor& track, const Options& options, Workshop& workshop) {
+void Open(TrackConstructor& track, const DraftOptions& options, Workshop& workshop) {
     const TrackData blank{.trackName = options.name, .skin = TrackSkinType::Grass};
     const std::string fileName = TrackFiles::GetTrackFileName(blank);
     if (options.copyOf > 0) {
@@ -64,7 +64,7 @@ void Open(TrackConstructor& track, const Options& options, Workshop& workshop) {
     track.data.trackName = options.name;
 }
 
-void Edit(TrackConstructor& track, const Options& options) {
+void Edit(TrackConstructor& track, const DraftOptions& options) {
     TrackEditor editor(track);
     if (options.skin > 0) track.data.skin = static_cast<TrackSkinType>(options.skin);
     for (int number : options.removals) {
@@ -88,7 +88,7 @@ void Edit(TrackConstructor& track, const Options& options) {
     editor.SaveDataChanges();
 }
 
-bool Draft(const Options& options) {
+bool Draft(const DraftOptions& options) {
     Workshop workshop({.dataFolder = options.folder, .seed = options.seed, .isSimulated = true});
     TrackConstructor& track = workshop.Build({});
     workshop.TakeErrors();
@@ -112,7 +112,7 @@ bool Draft(const Options& options) {
 }  // namespace
 
 Action DraftCommand(CLI::App& line) {
-    const auto options = std::make_shared<Options>();
+    const auto options = std::make_shared<DraftOptions>();
     line.add_option("name", options->name, "Kept as NAME.json, and made when there is none")->required();
     line.add_option("--data-dir", options->folder, "Where drafts are kept")->check(CLI::ExistingDirectory);
     line.add_option("--copy", options->copyOf, "Begin again from a shipped course")->type_name("NUMBER");

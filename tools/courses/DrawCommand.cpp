@@ -23,7 +23,7 @@ constexpr float CAPTION_SIZE = 0.05f;
 constexpr float CAPTION_MARGIN = 0.05f;
 constexpr Color INK = Color::Hex(0x23285A);
 
-struct Options {
+struct DrawOptions {
     std::vector<std::string> ranges;
     std::string output = "courses.png";
     bool isFromAbove = false;
@@ -52,7 +52,7 @@ void AimAt(Camera& camera, const TrackData& course, bool isFromAbove) {
     camera.orthographicSize = std::max(max.x - min.x, max.y - min.y) / 2 + MARGIN;
 }
 
-Screenshot Draw(Workshop& workshop, const TrackData& course, const Options& options) {
+Screenshot Draw(Workshop& workshop, const TrackData& course, const DrawOptions& options) {
     TrackConstructor& track = workshop.Build(course);
     track.parentDecorations().SetActive(!options.isFromAbove);
     for (CoinsSpawner* spawner : track.coinsSpawnersList()) spawner->SpawnCoins(options.pack - 1);
@@ -77,7 +77,7 @@ void Paste(const Screenshot& tile, int left, int top, Screenshot& sheet) {
     }
 }
 
-bool DrawCourses(const Options& options) {
+bool DrawCourses(const DrawOptions& options) {
     std::vector<int> numbers;
     {
         const Workshop catalogue;
@@ -102,7 +102,7 @@ bool DrawCourses(const Options& options) {
 }  // namespace
 
 Action DrawCommand(CLI::App& line) {
-    const auto options = std::make_shared<Options>();
+    const auto options = std::make_shared<DrawOptions>();
     line.add_option("courses", options->ranges, "Numbers and ranges like 1-40")->required();
     line.add_option("-o,--output", options->output, "The PNG file")->capture_default_str();
     line.add_flag("--top", options->isFromAbove, "From straight above, without scenery");

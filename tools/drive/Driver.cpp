@@ -35,6 +35,7 @@ Graphics& Driver::graphics() {
 
 void Driver::Frame() {
     application.Frame(Clock::IsSimulated() ? FRAME : pacer.Wait(FRAME_RATE));
+    if (afterFrame) afterFrame();
 }
 
 void Driver::Step(double seconds) {

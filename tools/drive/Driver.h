@@ -28,6 +28,9 @@ public:
     static constexpr int FRAME_RATE = 60;
     static constexpr double FRAME = 1.0 / FRAME_RATE;
 
+    // Called at the end of every frame, also of those inside a command.
+    std::function<void()> afterFrame;
+
     // Unless `options.runtime.isSimulated` is set, frames follow the real clock.
     explicit Driver(const Golf::App::Options& options);
 

@@ -5,7 +5,7 @@
 namespace Golf::World {
 namespace {
 
-constexpr float TOLERANCE = 0.005f;
+constexpr float OVERLAP_TOLERANCE = 0.005f;
 
 }  // namespace
 
@@ -19,7 +19,7 @@ Footprint::Footprint(const TrackPartData& part) {
 
 bool Footprint::Overlaps(const Footprint& other) const {
     const Vec2 shared = glm::min(max, other.max) - glm::max(min, other.min);
-    return shared.x > TOLERANCE && shared.y > TOLERANCE;
+    return shared.x > OVERLAP_TOLERANCE && shared.y > OVERLAP_TOLERANCE;
 }
 
 }  // namespace Golf::World

@@ -25,7 +25,7 @@ using Services::Analytics;
 namespace {
 
 constexpr const char* GHOST_COIN_PATH = "Prefabs/PickUps/[PickUp] CoinGhost";
-constexpr Vec3 CAMERA_OFFSET{0, 0.05f, 0};
+constexpr Vec3 BATTLE_CAMERA_OFFSET{0, 0.05f, 0};
 constexpr float OVERVIEW_DELAY = 1;
 constexpr float RESULT_DELAY = 2;
 constexpr float UNTIL_REPLACED = 100;
@@ -38,7 +38,7 @@ IBattle& BattleFlow::battle() const {
 
 Routine BattleFlow::StartBattleMode() {
     level.cameraController().target->transform().SetRotation({}).SetPosition(level.StartBallPosition(true) +
-                                                                             CAMERA_OFFSET);
+                                                                             BATTLE_CAMERA_OFFSET);
     // The coins come first: they note their place in the world, which a course of no size does not have.
     SpawnCoinPacks();
     AddGhostCoins();

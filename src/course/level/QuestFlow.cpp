@@ -21,7 +21,7 @@ using Services::Analytics;
 
 namespace {
 
-constexpr Vec3 CAMERA_OFFSET{0, -0.05f, 0};
+constexpr Vec3 QUEST_CAMERA_OFFSET{0, -0.05f, 0};
 constexpr float PLAY_WINDOW_DELAY = 1;
 constexpr float COMMENT_DELAY = 0.2f;
 constexpr float WIN_MESSAGE_PAUSE = 1;
@@ -50,7 +50,7 @@ Verdict Judge(const LevelData& data) {
 }  // namespace
 
 Routine QuestFlow::StartQuestMode() {
-    level.cameraController().target->transform().SetRotation({}).SetPosition(level.startPad() + CAMERA_OFFSET);
+    level.cameraController().target->transform().SetRotation({}).SetPosition(level.startPad() + QUEST_CAMERA_OFFSET);
     level.ball().SetVisible(false);
     level.ball().ToStartPosition();
     HideTakenGift();

@@ -6,7 +6,7 @@
 namespace Golf::World {
 namespace {
 
-constexpr float BUILD_UP_DEPTH = 5;
+constexpr float DECORATION_DEPTH = 5;
 // A line that looks down within this many degrees lies on a top face.
 constexpr float TOP_LINE_ANGLE = 5;
 
@@ -30,7 +30,7 @@ void Decoration::CheckLayer(int layer) {
 }
 
 void Decoration::BuildAnimation(float delay) {
-    buildUp.Start(gameObject(), BUILD_UP_DEPTH, delay);
+    buildUp.Start(gameObject(), DECORATION_DEPTH, delay);
 }
 
 }  // namespace Golf::World

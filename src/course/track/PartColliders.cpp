@@ -7,6 +7,7 @@
 #include "course/track/PartPiece.h"
 #include "course/track/TrackPartBase.h"
 #include "engine/physics/Collider.h"
+#include "course/track/PartSizes.h"
 
 namespace Golf::World::PartColliders {
 namespace {
@@ -14,7 +15,6 @@ namespace {
 using Area = PartLayout::Area;
 using PartMeshes::BODY_DEPTH;
 
-constexpr float WALL = TrackPartBase::WALL_WIDTH;
 constexpr float SLIVER = 0.001f;
 
 std::vector<Area> Without(const std::vector<Area>& areas, const Area& pool) {

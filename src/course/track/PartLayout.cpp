@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "course/track/TrackPartBase.h"
+#include "course/track/PartSizes.h"
 
 namespace Golf::World {
 namespace {
@@ -11,7 +12,6 @@ namespace {
 using Wall = PartLayout::Wall;
 
 constexpr int SIDES = PartLayout::SIDES;
-constexpr float WALL = TrackPartBase::WALL_WIDTH;
 constexpr float TOLERANCE = 0.002f;
 constexpr int ARC_SEGMENTS = 12;
 // A tighter corner would leave no room for the wall's inner face.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "course/track/TrackPartBase.h"
+#include "course/track/PartSizes.h"
 
 namespace Golf::World::PartMeshes {
 namespace {
@@ -11,7 +12,6 @@ namespace {
 using Wall = PartLayout::Wall;
 
 constexpr Color WHITE = Color::White();
-constexpr float WALL = TrackPartBase::WALL_WIDTH;
 constexpr float CHAMFER = 0.02f;
 // Wall and trim stand a little proud of the body.
 constexpr float OVERHANG = 0.012f;
@@ -21,7 +21,6 @@ constexpr float KEEL_TOP = -0.2f;
 
 constexpr float SHADE_WIDTH = 0.1f;
 constexpr float SHADE_ALPHA = 0.3f;
-constexpr float PAINT_LIFT = 0.002f;
 constexpr float SLOPE_BAND_LENGTH = 0.2f;
 constexpr float SLOPE_FOOT_ALPHA = 0.6f;
 // An edge that faces away from the camera would not show at all without a painted line.

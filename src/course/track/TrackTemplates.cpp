@@ -14,18 +14,17 @@
 #include "course/track/TrackPartTurn.h"
 #include "course/track/TrackUnderGround.h"
 #include "engine/physics/Collider.h"
+#include "course/track/PartSizes.h"
 
 namespace Golf::World {
 namespace {
 
-constexpr float WALL = TrackPartBase::WALL_WIDTH;
 constexpr float QUARTER_TURN = 90;
 
 constexpr Color TEE_PAINT = Color::White().WithAlpha(0.22f);
 constexpr float TEE_RADIUS = 0.24f;
 constexpr Vec2 START_LINE_SIZE{0.5f, 0.035f};
 constexpr float START_LINE_DISTANCE = 0.32f;
-constexpr float PAINT_LIFT = 0.002f;
 
 // A piece whose mesh comes when the part has its size.
 MeshRenderer& AddBlank(GameObject& parent, std::string name) {

@@ -13,7 +13,7 @@ namespace {
 
 using namespace Engine;
 
-constexpr std::string_view FILE_NAME = "fetched-settings.json";
+constexpr std::string_view FETCHED_FILE = "fetched-settings.json";
 constexpr int OK = 200;
 constexpr int NOT_MODIFIED = 304;
 constexpr int NOT_AUTHORISED = 401;
@@ -39,7 +39,7 @@ CloudConfig& CloudConfig::instance() {
     return PerRun<CloudConfig>();
 }
 
-CloudConfig::CloudConfig() : active(LoadCached<Snapshot>(FILE_NAME)) {}
+CloudConfig::CloudConfig() : active(LoadCached<Snapshot>(FETCHED_FILE)) {}
 
 void CloudConfig::Fetch(Callback<FetchStatus> onDone) {
     FetchAs(false, std::move(onDone));
@@ -48,7 +48,7 @@ void CloudConfig::Fetch(Callback<FetchStatus> onDone) {
 void CloudConfig::Activate() {
     if (!fetched) return;
     active = *std::exchange(fetched, std::nullopt);
-    SaveCached(FILE_NAME, active);
+    SaveCached(FETCHED_FILE, active);
 }
 
 CloudConfig::Values CloudConfig::values() const {

@@ -15,7 +15,7 @@ namespace {
 
 using namespace Engine;
 
-constexpr std::string_view NOT_AUTHORISED = "401";
+constexpr std::string_view NOT_AUTHORISED_CODE = "401";
 
 bool IsSafeKey(const std::string& key) {
     const auto isForbidden = [](unsigned char c) { return std::iscntrl(c) || std::strchr(".$#[]/", c); };
@@ -67,7 +67,7 @@ void CloudDatabase::Enqueue(std::string method, const Path& path, std::string bo
 
 void CloudDatabase::SendFirst(bool isRetry) {
     const auto onAnswer = WhileAlive(this, [this, isRetry](const Result<Json>& answer) {
-        if (!answer && answer.failure().code == NOT_AUTHORISED && !isRetry) return SendFirst(true);
+        if (!answer && answer.failure().code == NOT_AUTHORISED_CODE && !isRetry) return SendFirst(true);
         FinishFirst(answer);
     });
     const auto send = [this, onAnswer](const Result<std::string>& idToken) {

@@ -16,7 +16,7 @@ namespace {
 
 using namespace Engine;
 
-constexpr std::string_view FILE_NAME = "installation.json";
+constexpr std::string_view INSTALLATION_FILE = "installation.json";
 constexpr int RENEW_EARLY_SECONDS = 3600;
 
 // 22 characters of the alphabet for tokens, the first being c, d, e or f.
@@ -38,7 +38,7 @@ HttpRequest Request(const CloudSettings& settings, const std::string& subPath, c
 
 }  // namespace
 
-Installation::Installation() : record(LoadCached<Record>(FILE_NAME)) {}
+Installation::Installation() : record(LoadCached<Record>(INSTALLATION_FILE)) {}
 
 void Installation::Get(Callback<Record> onDone) {
     if (record.fid.empty()) return Register(std::move(onDone));
@@ -81,7 +81,7 @@ Installation::Record Installation::Keep(Record issued, const Json& authToken) {
     issued.authToken = authToken["token"].AsString();
     issued.expiresAt = Clock::UnixSeconds() + std::atoi(authToken["expiresIn"].AsString().c_str());  // as in "604800s"
     record = std::move(issued);
-    SaveCached(FILE_NAME, record);
+    SaveCached(INSTALLATION_FILE, record);
     return record;
 }
 

@@ -11,7 +11,7 @@ namespace {
 using namespace Engine;
 
 constexpr int REFRESH_EARLY_SECONDS = 10;
-constexpr std::string_view NOT_AUTHORISED = "16";
+constexpr std::string_view NOT_AUTHORISED_CODE = "16";
 
 Failure ReadRefusal(int, const Json& body) {
     return {body["message"].AsString(), std::to_string(body["code"].AsInt())};
@@ -59,7 +59,7 @@ void Client::KeepFresh(const SessionPtr& session, bool isRefused, Callback<Done>
     }
     RequestTokens(PostWithKey("/v2/account/session/refresh", Json::Object{{"token", session->refreshToken}}), session,
                   [this, session, onDone](const Result<Done>& refreshed) {
-                      if (refreshed || refreshed.failure().code != NOT_AUTHORISED) return onDone(refreshed);
+                      if (refreshed || refreshed.failure().code != NOT_AUTHORISED_CODE) return onDone(refreshed);
                       RequestTokens(session->signIn, session, onDone);
                   });
 }
@@ -88,7 +88,7 @@ void Client::RequestTokens(HttpRequest request, const SessionPtr& session, Callb
 
 void Client::SendAs(const SessionPtr& session, HttpRequest request, bool isRetry, Callback<Json> onDone) {
     const auto onAnswer = WhileAlive(this, [=, this](const Result<Json>& answer) {
-        if (!answer && answer.failure().code == NOT_AUTHORISED && !isRetry) return SendAs(session, request, true, onDone);
+        if (!answer && answer.failure().code == NOT_AUTHORISED_CODE && !isRetry) return SendAs(session, request, true, onDone);
         onDone(answer);
     });
     KeepFresh(session, isRetry, [=](const Result<Done>& fresh) {

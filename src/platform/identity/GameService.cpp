@@ -13,7 +13,7 @@ namespace {
 
 constexpr std::string_view ACHIEVEMENTS_FILE = "platform-achievements.json";
 
-struct State {
+struct GameServiceState {
     std::optional<LocalIdentity> player;
 };
 
@@ -21,13 +21,13 @@ struct State {
 
 void Authenticate(std::function<void(bool)> onDone) {
     LocalIdentity::LogIn(IdentityKind::GameService, [onDone = std::move(onDone)](const auto& identity) {
-        PerRun<State>().player = identity;
+        PerRun<GameServiceState>().player = identity;
         onDone(identity.has_value());
     });
 }
 
 const std::optional<LocalIdentity>& LocalPlayer() {
-    return PerRun<State>().player;
+    return PerRun<GameServiceState>().player;
 }
 
 void GetProof(Callback<GameCenterProof> onDone) {

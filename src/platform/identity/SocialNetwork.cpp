@@ -12,7 +12,7 @@ namespace {
 
 constexpr IdentityKind KIND = IdentityKind::SocialNetwork;
 
-struct State {
+struct SocialNetworkState {
     bool isInitialized = false;
 };
 
@@ -27,12 +27,12 @@ Response AnswerTo(const std::string& query) {
 }  // namespace
 
 void Init(std::function<void()> onDone) {
-    PerRun<State>().isInitialized = true;
+    PerRun<SocialNetworkState>().isInitialized = true;
     MainThread::Post(std::move(onDone));
 }
 
 bool IsInitialized() {
-    return PerRun<State>().isInitialized;
+    return PerRun<SocialNetworkState>().isInitialized;
 }
 
 std::optional<AccessToken> CurrentToken() {

@@ -16,7 +16,7 @@ using namespace std::chrono_literals;
 constexpr auto LONGEST_WAIT = 40s;  // of real time; longer than any time-out of a client
 constexpr auto POLL_PERIOD = 20us;
 
-struct State {
+struct LockstepState {
     bool isEnabled = Clock::IsSimulated();
     std::optional<Server> server;
     std::shared_ptr<SocketLedger> ledger = std::make_shared<SocketLedger>();
@@ -25,11 +25,11 @@ struct State {
 class ServerClockwork : public Component {
 public:
     void LateUpdate() override {
-        if (PerRun<State>().server->advance()) Settle();
+        if (PerRun<LockstepState>().server->advance()) Settle();
     }
 };
 
-bool WaitForSockets(const State& state) {
+bool WaitForSockets(const LockstepState& state) {
     const auto deadline = std::chrono::steady_clock::now() + LONGEST_WAIT;
     while (std::chrono::steady_clock::now() < deadline) {
         // Ours first: whatever the server sends after that makes the two differ.
@@ -43,8 +43,8 @@ bool WaitForSockets(const State& state) {
 }  // namespace
 
 void Attach(Server server) {
-    const bool hasClockwork = PerRun<State>().server.has_value();
-    PerRun<State>().server = std::move(server);
+    const bool hasClockwork = PerRun<LockstepState>().server.has_value();
+    PerRun<LockstepState>().server = std::move(server);
     if (hasClockwork) return;
 
     GameObject& object = GameObject::Create("Local server");
@@ -53,20 +53,20 @@ void Attach(Server server) {
 }
 
 void SetEnabled(bool isEnabled) {
-    PerRun<State>().isEnabled = isEnabled;
+    PerRun<LockstepState>().isEnabled = isEnabled;
 }
 
 PendingWork::Token BeginWork() {
-    return PerRun<State>().isEnabled ? PendingWork::Begin() : nullptr;
+    return PerRun<LockstepState>().isEnabled ? PendingWork::Begin() : nullptr;
 }
 
 std::shared_ptr<SocketLedger> LedgerFor(const Url& url) {
-    const State& state = PerRun<State>();
+    const LockstepState& state = PerRun<LockstepState>();
     return state.isEnabled && state.server && state.server->url == url.Origin() ? state.ledger : nullptr;
 }
 
 void Settle() {
-    const State& state = PerRun<State>();
+    const LockstepState& state = PerRun<LockstepState>();
     if (!state.isEnabled) return;
     if (!PendingWork::WaitUntilIdle(LONGEST_WAIT) || (state.server && !WaitForSockets(state))) {
         Log::Error("[Network] The traffic did not settle; this run may not repeat");

@@ -7,7 +7,7 @@
 namespace Platform::Reachability {
 namespace {
 
-struct State {
+struct ReachabilityState {
     bool isReachable = true;
     Engine::Event<> onLost;
 };
@@ -15,16 +15,16 @@ struct State {
 }  // namespace
 
 bool IsReachable() {
-    return Engine::PerRun<State>().isReachable;
+    return Engine::PerRun<ReachabilityState>().isReachable;
 }
 
 void SetReachable(bool isReachable) {
-    const bool wasReachable = std::exchange(Engine::PerRun<State>().isReachable, isReachable);
+    const bool wasReachable = std::exchange(Engine::PerRun<ReachabilityState>().isReachable, isReachable);
     if (wasReachable && !isReachable) OnLost().Raise();
 }
 
 Engine::Event<>& OnLost() {
-    return Engine::PerRun<State>().onLost;
+    return Engine::PerRun<ReachabilityState>().onLost;
 }
 
 }  // namespace Platform::Reachability

@@ -12,7 +12,7 @@ namespace {
 using Testing::LooksLike;
 
 constexpr Color BLACK{0, 0, 0};
-constexpr Color RED{1, 0, 0};
+constexpr Color PURE_RED{1, 0, 0};
 constexpr Color BLUE{0, 0, 1};
 
 // A black canvas; places are canvas units from its middle.
@@ -47,12 +47,12 @@ protected:
 TEST_F(InterfaceDrawing, PlateIsRoundedGradedFadedAndClipped) {
     auto& mask = Add<RectMask>(root, {1000, 1000});
     auto& plate = Add<Plate>(mask.gameObject(), {400, 400});
-    plate.layers = {{{.fill = {RED, BLUE}, .radius = 100}, {}}};
-    EXPECT_THAT(At(0, 196), LooksLike(RED));
+    plate.layers = {{{.fill = {PURE_RED, BLUE}, .radius = 100}, {}}};
+    EXPECT_THAT(At(0, 196), LooksLike(PURE_RED));
     EXPECT_THAT(At(0, -198), LooksLike(BLUE));
     EXPECT_THAT(At(186, 186), LooksLike(BLACK));
 
-    plate.layers = {{{.fill = RED, .radius = 100, .stroke = 20}, {}}};
+    plate.layers = {{{.fill = PURE_RED, .radius = 100, .stroke = 20}, {}}};
     mask.gameObject().AddComponent<CanvasGroup>().alpha = 0.5f;
     mask.rectTransform().SetSize({1000, 300});
     EXPECT_THAT(At(190, 0), LooksLike(Color{0.5f, 0, 0}));
@@ -63,19 +63,19 @@ TEST_F(InterfaceDrawing, PlateIsRoundedGradedFadedAndClipped) {
 TEST_F(InterfaceDrawing, ImageIsFittedSlicedOrPartlyFilled) {
     auto& image = Add<Image>(root, {400, 800});
     image.sprite = Flag(64);
-    EXPECT_THAT(At(0, 150), LooksLike(RED));
+    EXPECT_THAT(At(0, 150), LooksLike(PURE_RED));
     EXPECT_THAT(At(0, 250), LooksLike(BLACK));
 
     image.fillAmount = 0.25f;
     EXPECT_THAT(At(-150, 0), LooksLike(BLUE));
     EXPECT_THAT(At(-50, 0), LooksLike(BLACK));
     image.fillMethod = FillMethod::Radial;
-    EXPECT_THAT(At(180, 180), LooksLike(RED));
+    EXPECT_THAT(At(180, 180), LooksLike(PURE_RED));
     EXPECT_THAT(At(180, -20), LooksLike(BLACK));
 
     image.fillAmount = 1;
     image.slices = Insets::All(20);
-    EXPECT_THAT(At(0, 390), LooksLike(RED));
+    EXPECT_THAT(At(0, 390), LooksLike(PURE_RED));
     EXPECT_THAT(At(0, 370), LooksLike(BLUE));
 }
 
@@ -83,9 +83,9 @@ TEST_F(InterfaceDrawing, TextHasItsOutlineAroundIt) {
     auto& text = Add<Text>(root, {1000, 1000});
     text.SetStyle({.size = 600});
     text.SetText("I");
-    text.color = RED;
+    text.color = PURE_RED;
     text.outline = BLUE;
-    EXPECT_THAT(At(0, 200), LooksLike(RED));
+    EXPECT_THAT(At(0, 200), LooksLike(PURE_RED));
     EXPECT_THAT(At(0, 250), LooksLike(BLUE));
     EXPECT_THAT(At(0, -295), LooksLike(BLUE));
     EXPECT_THAT(At(0, 295), LooksLike(BLACK));
@@ -98,7 +98,7 @@ TEST_F(InterfaceDrawing, MoreThanTheAtlasHoldsStillShowsInOneFrame) {
         image.rectTransform().SetAnchoredPosition({0, -200.f * static_cast<float>(i)});
     }
     Add<Image>(root, {100, 100}).sprite = "no/such_picture";
-    EXPECT_THAT(At(0, 800), LooksLike(RED));
+    EXPECT_THAT(At(0, 800), LooksLike(PURE_RED));
     EXPECT_THAT(At(0, -700), LooksLike(BLUE));
     EXPECT_EQ(log.Count("No picture named no/such_picture"), 1);
     EXPECT_FALSE(Sprite::Decode("<html>not found</html>"));

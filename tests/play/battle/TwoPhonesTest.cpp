@@ -5,7 +5,7 @@
 #include "battle/match/BattleManager.h"
 #include "foundation/flow/GameFlow.h"
 #include "play/battle/Golfer.h"
-#include "play/battle/Program.h"
+#include "support/Program.h"
 #include "support/EngineTest.h"
 
 namespace Golf::Battle {

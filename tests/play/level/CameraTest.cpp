@@ -4,12 +4,12 @@
 #include "course/track/Decoration.h"
 #include "engine/input/Input.h"
 #include "engine/render/MeshRenderer.h"
+#include "play/level/BallOnScreen.h"
 #include "support/play/LaneTest.h"
 
 namespace Golf::World {
 namespace {
 
-constexpr Vec2 BALL{270, 360};
 
 class CameraTest : public Testing::LaneTest {
 protected:

@@ -5,6 +5,7 @@
 #include "course/level/LevelController.h"
 #include "course/tutorial/TutorialStart.h"
 #include "foundation/progress/ProgressManager.h"
+#include "play/level/BallOnScreen.h"
 #include "support/play/PlayTest.h"
 
 namespace Golf::World {
@@ -12,7 +13,6 @@ namespace {
 
 using Stage = TutorialStart::Stage;
 
-constexpr Vec2 BALL{270, 360};
 
 class FirstLevelTest : public Testing::PlayTest {
 protected:

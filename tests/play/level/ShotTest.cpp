@@ -6,6 +6,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/TextMesh.h"
 #include "foundation/progress/ProgressManager.h"
+#include "play/level/BallOnScreen.h"
 #include "support/play/LaneTest.h"
 #include "engine/render/Renderer.h"
 
@@ -16,7 +17,6 @@ using Testing::IsNear;
 using Testing::Lane;
 using ShotTest = Testing::LaneTest;
 
-constexpr Vec2 BALL{270, 360};
 
 TEST_F(ShotTest, TheBallGoesWhereTheArrowPointsAtEveryCameraYaw) {
     lane.data.startHits = 20;

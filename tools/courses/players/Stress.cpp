@@ -13,7 +13,7 @@
 namespace Courses {
 namespace {
 
-constexpr float SPOT_SPACING = 0.3f;
+constexpr float STRESS_SPACING = 0.3f;
 constexpr float DEEPEST_TOUCH = 0.02f;
 // Of the spots tried, since a ball cannot lie on a slope, a pad or water.
 constexpr int DRAWS_PER_SHOT = 20;
@@ -40,7 +40,7 @@ std::vector<std::string> Stress(Simulator& simulator, const Ground& ground, int 
     const auto anyShot = [&] {
         return Shot{random.Range(0.f, 360.f), random.Range(0.f, 1.f), random.Range(0, simulator.cycle())}.Rounded();
     };
-    const std::vector<Vec3> spots = ground.Spots(SPOT_SPACING);
+    const std::vector<Vec3> spots = ground.Spots(STRESS_SPACING);
 
     std::vector<std::string> faults;
     for (int draw = 0, played = 0; played < shots && draw < shots * DRAWS_PER_SHOT; ++draw) {

@@ -19,13 +19,13 @@ constexpr float LEAF_THICKNESS = 0.1f;
 constexpr float POST_SIZE = 0.19f;
 // No jump clears a locked door.
 constexpr float WALL_HEIGHT = 1.2f;
-constexpr float CRYSTAL_SPACING = 0.26f;
+constexpr float DOOR_CRYSTAL_SPACING = 0.26f;
 constexpr float USUAL_WIDTH = 1.4f;
 
 // The first two stand on the posts, and any more float in a row between them.
 Vec3 CrystalPlace(int index, int count, float width) {
     if (index < 2) return {(index == 0 ? width : -width) / 2, Art::DOOR_POST_HEIGHT, 0};
-    return {(static_cast<float>(index - 2) - static_cast<float>(count - 3) / 2) * CRYSTAL_SPACING,
+    return {(static_cast<float>(index - 2) - static_cast<float>(count - 3) / 2) * DOOR_CRYSTAL_SPACING,
             Art::DOOR_POST_HEIGHT, 0};
 }
 

@@ -9,13 +9,12 @@
 namespace Golf::App {
 namespace {
 
-constexpr Vec2 PAGE = MapLayout::PAGE_SIZE;
 constexpr float BOTTOM_END = 300;
 constexpr float TOP_END = 580;
 
 // A stretch of the map that begins `bottom` above its lower end.
 Node AddStrip(Node content, std::string name, float bottom, float height) {
-    const Node strip = content.Group(std::move(name), PAGE.x, height).Pivot(0.5f, 0).Bottom(0, bottom);
+    const Node strip = content.Group(std::move(name), MapLayout::PAGE_SIZE.x, height).Pivot(0.5f, 0).Bottom(0, bottom);
     strip.Add<Canvas>();
     return strip;
 }
@@ -28,17 +27,17 @@ void AddClouds(Node page, int number) {
         const float width = Lerp(420.f, 640.f, 1 - scatter);
         page.Icon("effects/cloud", width, width / 2)
             .Bottom((i % 2 ? 1.f : -1.f) * Lerp(1080.f, 1420.f, scatter),
-                    PAGE.y * (static_cast<float>(i) + 0.5f) / COUNT);
+                    MapLayout::PAGE_SIZE.y * (static_cast<float>(i) + 0.5f) / COUNT);
     }
 }
 
 void AddPage(Node content, UI::ScreenQuestMap& screen, MapPictures& pictures, int index) {
     const Node page =
-        AddStrip(content, fmt::format("Map {}", index + 1), BOTTOM_END + PAGE.y * static_cast<float>(index), PAGE.y);
+        AddStrip(content, fmt::format("Map {}", index + 1), BOTTOM_END + MapLayout::PAGE_SIZE.y * static_cast<float>(index), MapLayout::PAGE_SIZE.y);
     auto& panel = page.Add<UI::PanelMap>();
     panel.canvas = page;
     panel.number = index + 1;
-    page.Icon(pictures.Of(index), PAGE.x, PAGE.y);
+    page.Icon(pictures.Of(index), MapLayout::PAGE_SIZE.x, MapLayout::PAGE_SIZE.y);
     AddClouds(page, index);
     for (const MapLayout::Island& island : pictures.layout.pages[index].islands) {
         for (const Vec2& point : island.points) {
@@ -61,11 +60,11 @@ Node AddEnd(Node content, std::string name, float bottom, float height) {
 void AddQuestMapScreen(Node screens, const Interface& ui) {
     const auto pictures = std::make_shared<MapPictures>(MapLayout::Load());
     const int pageCount = static_cast<int>(pictures->layout.pages.size());
-    const float top = BOTTOM_END + PAGE.y * static_cast<float>(pageCount);
+    const float top = BOTTOM_END + MapLayout::PAGE_SIZE.y * static_cast<float>(pageCount);
 
     auto [screen, node] = AddScreen<UI::ScreenQuestMap>(screens, "Quest Map");
     const Node view = node.Layer("Scroll View").BlocksTouches();
-    const Node content = view.Group("Content", PAGE.x, top + TOP_END).Pivot(0.5f, 1).Top(0, 0);
+    const Node content = view.Group("Content", MapLayout::PAGE_SIZE.x, top + TOP_END).Pivot(0.5f, 1).Top(0, 0);
     screen.scroll = screen.scrollRect = view.Add<ScrollView>();
     screen.scroll->content = content;
     screen.contentMaps = content;

@@ -10,7 +10,7 @@ namespace Golf::World {
 namespace {
 
 constexpr float GIFT_POLL_PERIOD = 0.2f;
-constexpr float ZOOM_TIME = 0.5f;
+constexpr float LOSE_ZOOM_TIME = 0.5f;
 
 }  // namespace
 
@@ -20,8 +20,8 @@ void LevelStateLose::OnEnter(LevelStateBase* /*previous*/) {
 
 Routine LevelStateLose::CloseIn() {
     while (Gift::IsOpening()) co_await Seconds(GIFT_POLL_PERIOD);
-    level.cameraController().ScaleTo(level.cameraController().MinScale, ZOOM_TIME);
-    co_await Seconds(ZOOM_TIME);
+    level.cameraController().ScaleTo(level.cameraController().MinScale, LOSE_ZOOM_TIME);
+    co_await Seconds(LOSE_ZOOM_TIME);
     const Handle<BallStepBack> stepBack = level.ball().ballStepBack;
     while (stepBack && stepBack->isUnderWay()) co_await NextFrame();
 

@@ -9,7 +9,7 @@ namespace {
 
 using Vertex = DrawList::BlendedVertex;
 
-constexpr std::string_view VERTEX_SHADER = R"(
+constexpr std::string_view BLENDED_VERTEX_SHADER = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec2 texel;
 layout(location = 2) in vec4 tint;
@@ -23,7 +23,7 @@ void main() {
     gl_Position = worldToClip * vec4(position, 1.0);
 })";
 
-constexpr std::string_view FRAGMENT_SHADER = R"(
+constexpr std::string_view BLENDED_FRAGMENT_SHADER = R"(
 uniform sampler2D atlas;
 in vec2 uv;
 in vec4 color;
@@ -33,7 +33,7 @@ void main() { result = uv.x < -0.5 ? color : texture(atlas, uv) * color; })";
 }  // namespace
 
 BlendedPass::BlendedPass()
-    : shader(WithHaze(VERTEX_SHADER), FRAGMENT_SHADER),
+    : shader(WithHaze(BLENDED_VERTEX_SHADER), BLENDED_FRAGMENT_SHADER),
       buffer(sizeof(Vertex), {{3, VertexAttribute::Type::Float, offsetof(Vertex, position)},
                               {2, VertexAttribute::Type::Float, offsetof(Vertex, uv)},
                               {4, VertexAttribute::Type::Byte, offsetof(Vertex, color)}}),

@@ -19,12 +19,12 @@ constexpr float SLACK = 1.4f;
 constexpr float MOST_SLACK = 2.2f;
 constexpr float SIDE_STEP = 2;  // keeps the texels on one grid, so that edges do not jump when it is
 
-constexpr std::string_view VERTEX_SHADER = R"(
+constexpr std::string_view SHADOW_VERTEX_SHADER = R"(
 layout(location = 0) in vec3 position;
 uniform mat4 worldToMap;
 void main() { gl_Position = worldToMap * vec4(position, 1.0); })";
 
-constexpr std::string_view FRAGMENT_SHADER = "void main() {}";
+constexpr std::string_view SHADOW_FRAGMENT_SHADER = "void main() {}";
 
 // Slides a point along the sun's ray onto the deck: gives its x and z there, and its height.
 Mat4 AlongSunlight(const Environment& environment) {
@@ -50,7 +50,7 @@ Rect Footprint(const View& view, const Environment& environment) {
 }  // namespace
 
 ShadowMap::ShadowMap()
-    : shader(VERTEX_SHADER, FRAGMENT_SHADER),
+    : shader(SHADOW_VERTEX_SHADER, SHADOW_FRAGMENT_SHADER),
       stillHeights(SIDE, SIDE, Texture::Format::Depth),
       heights(SIDE, SIDE, Texture::Format::Depth),
       stillTarget(RenderTarget::Depths(stillHeights)),

@@ -32,7 +32,7 @@ constexpr float CLOUD_ASPECT = 0.5f;
 constexpr float CLOUD_DRIFT = 0.016f;    // of its own width, a second
 constexpr float CLOUD_PARALLAX = 0.12f;  // of its own width, for each unit that the view travels
 
-constexpr std::string_view VERTEX_SHADER = R"(
+constexpr std::string_view SKY_VERTEX_SHADER = R"(
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec4 tint;
 out vec4 color;
@@ -41,7 +41,7 @@ void main() {
     gl_Position = vec4(position, 0.0, 1.0);
 })";
 
-constexpr std::string_view FRAGMENT_SHADER = R"(
+constexpr std::string_view SKY_FRAGMENT_SHADER = R"(
 uniform sampler2D world;
 in vec4 color;
 out vec4 result;
@@ -62,7 +62,7 @@ Color SkyAt(Vec2 place, const Environment& environment) {
 
 SkyPass::SkyPass(BlendedPass& blended)
     : blended(blended),
-      shader(VERTEX_SHADER, FRAGMENT_SHADER),
+      shader(SKY_VERTEX_SHADER, SKY_FRAGMENT_SHADER),
       grid(sizeof(Vertex), {{2, VertexAttribute::Type::Float, offsetof(Vertex, position)},
                             {4, VertexAttribute::Type::Byte, offsetof(Vertex, color)}}) {
     constexpr uint32_t ROW = GRID_CELLS + 1;

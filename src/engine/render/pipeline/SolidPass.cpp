@@ -8,7 +8,7 @@ namespace {
 
 // A face has only two colours, in the sun and out of it. Both are worked out here, haze and all, so that a pixel
 // only picks. A face that sinks into the haze should therefore be cut into bands.
-constexpr std::string_view VERTEX_SHADER = R"(
+constexpr std::string_view SOLID_VERTEX_SHADER = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec4 normalAndSelfLit;
 layout(location = 2) in vec4 colorAndChecker;
@@ -52,7 +52,7 @@ void main() {
     gl_Position = worldToClip * vec4(point, 1.0);
 })";
 
-constexpr std::string_view FRAGMENT_SHADER = R"(
+constexpr std::string_view SOLID_FRAGMENT_SHADER = R"(
 uniform sampler2DShadow shadowMap;
 in vec4 sunlit;
 in vec4 shadedAndCellX;
@@ -66,7 +66,7 @@ void main() {
 
 }  // namespace
 
-SolidPass::SolidPass() : shader(WithHaze(VERTEX_SHADER), FRAGMENT_SHADER) {}
+SolidPass::SolidPass() : shader(WithHaze(SOLID_VERTEX_SHADER), SOLID_FRAGMENT_SHADER) {}
 
 void SolidPass::Draw(const DrawList& list, const Environment& environment, const RenderTarget& target) {
     const View& view = list.view();

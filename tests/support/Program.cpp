@@ -1,4 +1,4 @@
-#include "play/battle/Program.h"
+#include "support/Program.h"
 
 #include <fcntl.h>
 #include <signal.h>

@@ -16,6 +16,8 @@ public:
     Program(const Program&) = delete;
     ~Program();
 
+    pid_t id() const { return process; }
+
     // Both throw when the program has ended.
     void WriteLine(const std::string& line);
     std::string ReadLine();
