@@ -52,6 +52,8 @@ void BusiestCourse(benchmark::State& state) {
 void WindowOverCourse(benchmark::State& state) {
     BenchGame game;
     game.LoadLevel(BUSIEST_LEVEL);
+    game.PressPlay();
+    game.Tap("WindowPause.Open");
     Measure(state, game, [&] { game.driver().Step(STILL_SECONDS); });
 }
 

@@ -39,7 +39,7 @@ public:
     pid_t id() const { return program->id(); }
 
     void Operate(std::string_view action) const {
-        const std::string command = fmt::format("xdotool search --pid {} {}", id(), action);
+        const std::string command = fmt::format("xdotool search --all --pid {} --name . {}", id(), action);
         if (std::system(command.c_str()) != 0) throw std::runtime_error("Failed: " + command);
     }
 

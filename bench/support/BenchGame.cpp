@@ -33,7 +33,7 @@ void BenchGame::PressPlay() {
 }
 
 void BenchGame::Replay(int number) {
-    std::istringstream lines(Assets::Read(Assets::ProgramFolder() / fmt::format("../tests/replays/{}.jsonl", number)));
+    std::istringstream lines(Assets::Read(fmt::format("{}/../tests/replays/{}.jsonl", Assets::ProgramFolder().string(), number)));
     for (std::string line; std::getline(lines, line);) Do(line);
 }
 

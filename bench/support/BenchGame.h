@@ -20,6 +20,8 @@ public:
     void ShowMenu(Golf::UI::ScreenID screen);
     void LoadLevel(int number);
 
+    // Waits for the control first.
+    void Tap(std::string_view control);
     // From the loaded level's opening window to its first aim.
     void PressPlay();
     // From there to the ball in the hole.
@@ -30,7 +32,6 @@ public:
 
 private:
     void Do(std::string_view command);
-    void Tap(std::string_view control);
 
     Testing::TempFolder folder;
     std::optional<Drive::Driver> running;
