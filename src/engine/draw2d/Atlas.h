@@ -26,7 +26,7 @@ public:
     };
 
     // `beforeReset` must draw whatever still refers to the present content.
-    explicit Atlas(std::function<void()> beforeReset);
+    Atlas(int side, std::function<void()> beforeReset);
 
     const Texture& texture() const { return pixels; }
 

@@ -9,12 +9,16 @@
 namespace Engine {
 namespace {
 
+constexpr int ATLAS_SIDE = 2048;
+
 // Of the text's size.
 constexpr float OUTLINE_GROW = 0.085f;
 constexpr float OUTLINE_DROP = 0.07f;
 
 constexpr float SHARP_UP_TO = 1.25f;      // of the rest scale: an overshoot or a bump needs no new glyphs
 constexpr float MAX_CORNER_PIXELS = 256;  // larger roundings are stretched
+// Without a GPU a textured pixel costs several plain ones, so the middle of a large box is drawn on its own.
+constexpr float PIXELS_WORTH_A_CALL = 20'000;
 constexpr std::array<std::uint32_t, 6> QUAD = {0, 1, 2, 2, 1, 3};
 constexpr Rect WHOLE{{0, 0}, {1, 1}};
 
@@ -28,7 +32,7 @@ Rect FitInside(const Rect& rect, Vec2 size) {
 
 }  // namespace
 
-Painter::Painter() : atlas([this] { batch.Flush(); }) {}
+Painter::Painter() : atlas(ATLAS_SIDE, [this] { batch.Flush(); }) {}
 
 void Painter::Begin(const RenderTarget& target) {
     batch.Begin(target);
@@ -58,7 +62,16 @@ void Painter::DrawBox(const Rect& rect, const BoxPaint& paint) {
     if (const float top = rect.min.y + paint.bottomBand; paint.bottomBand > 0 && top < inner.max.y) {
         rows[2] = rows[3] = {std::max(top, inner.min.y), uv.min.y};
     }
-    AddGrid(atlas.texture(), columns, rows, paint.fill, paint.stroke > 0);
+    const Rect middle{{columns[1].at, rows[1].at}, {columns[2].at, rows[2].at}};
+    const Vec2 middlePixels = middle.size() * state.transform.scale();
+    const bool isMiddlePlain =
+        paint.stroke <= 0 && paint.softness <= 0 && middlePixels.x * middlePixels.y > PIXELS_WORTH_A_CALL;
+    AddGrid(atlas.texture(), columns, rows, paint.fill, paint.stroke > 0 || isMiddlePlain);
+    if (!isMiddlePlain) return;
+    const auto colorAt = [&](float y) {
+        return Lerp(paint.fill.bottom, paint.fill.top, InverseLerp(rows[0].at, rows[3].at, y));
+    };
+    AddQuad(nullptr, middle, {}, {colorAt(middle.max.y), colorAt(middle.min.y)});
 }
 
 void Painter::DrawSprite(const Rect& frame, const Sprite& sprite, const SpritePaint& paint) {
@@ -98,6 +111,23 @@ void Painter::DrawSprite(const Rect& frame, const Sprite& sprite, const SpritePa
         const Vec2 share = paint.fillMethod == FillMethod::Vertical ? Vec2{1, amount} : Vec2{amount, 1};
         AddQuad(texture, {rect.min, rect.At(share)}, {uv.min, uv.At(share)}, {});
     }
+}
+
+void Painter::DrawTexture(const Rect& rect, const Texture& texture) {
+    AddQuad(&texture, rect, WHOLE, {});
+}
+
+void Painter::DrawBlend(const Rect& rect, std::uint32_t cells, const std::function<Color(Vec2)>& colorAt) {
+    const std::uint32_t row = cells + 1;
+    std::vector<Batch::Vertex> corners;
+    std::vector<std::uint32_t> triangles;
+    for (std::uint32_t i = 0; i < row * row; ++i) {
+        const Vec2 point = rect.At(Vec2(i % row, i / row) / static_cast<float>(cells));
+        corners.push_back(MakeVertex(point, {}, colorAt(point)));
+        if (i % row == cells || i / row == cells) continue;
+        for (const std::uint32_t corner : QUAD) triangles.push_back(i + corner / 2 * row + corner % 2);
+    }
+    batch.Add(nullptr, state.clip, corners, triangles);
 }
 
 void Painter::DrawText(Vec2 anchor, const TextLayout& layout, Color color, Color outline) {

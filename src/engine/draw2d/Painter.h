@@ -31,6 +31,10 @@ public:
 
     void DrawBox(const Rect& rect, const BoxPaint& paint);
     void DrawSprite(const Rect& rect, const Sprite& sprite, const SpritePaint& paint = {});
+    // The texture must last until End.
+    void DrawTexture(const Rect& rect, const Texture& texture);
+    // Colours the corners of a grid of `cells` by `cells`, and blends between them.
+    void DrawBlend(const Rect& rect, std::uint32_t cells, const std::function<Color(Vec2)>& colorAt);
     // `anchor` is where the layout's origin goes. The outline is a rounded edge with a drop below it.
     void DrawText(Vec2 anchor, const TextLayout& layout, Color color, Color outline);
 

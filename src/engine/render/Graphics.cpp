@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/gpu/Gpu.h"
+#include "engine/render/pipeline/Sky.h"
 #include "engine/render/pipeline/WorldPainter.h"
 #include "engine/ui/UiSystem.h"
 
@@ -33,8 +34,8 @@ struct Graphics::Painters {
     void Draw(const RenderTarget& target) {
         Gpu::drawCalls() = 0;
         WorldPainter::current() = &world;
-        DrawWorld(target);
         flat.Begin(target);
+        DrawWorld(target);
         PaintLabels();
         UiSystem::Paint(flat);
         flat.End();
@@ -46,7 +47,8 @@ struct Graphics::Painters {
         list.Begin(camera ? camera->view() : View{});
         if (!camera) return target.Clear();
         for (Renderer* renderer : Renderer::showing()) renderer->Submit(list);
-        world.DrawWithSky(list, Environment::current(), target);
+        PaintSky(flat, list.view(), Environment::current());
+        flat.DrawTexture({{}, list.view().pixels}, world.Draw(list, Environment::current()));
     }
 
     void PaintLabels() {

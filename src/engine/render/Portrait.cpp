@@ -32,7 +32,7 @@ private:
         DrawList list;
         list.Begin(view);
         list.AddMesh(instance);
-        WorldPainter::current()->DrawAlone(list, environment, RenderTarget::Colors(into));
+        WorldPainter::current()->Draw(list, environment, RenderTarget::Colors(into));
     }
 
     MeshPtr mesh;

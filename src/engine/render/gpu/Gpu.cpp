@@ -19,7 +19,7 @@ void Switch(GLenum feature, bool isOn) {
 
 void SetBlend(Blend blend) {
     Switch(GL_BLEND, blend != Blend::Off);
-    blend == Blend::Behind ? glBlendFunc(GL_ONE_MINUS_DST_ALPHA, GL_ONE) : glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 void SetDepth(Depth depth) {

@@ -6,7 +6,6 @@ namespace Engine::Gpu {
 enum class Blend {
     Off,
     Premultiplied,  // source + target x (1 - source alpha)
-    Behind,         // target + source x (1 - target alpha)
 };
 
 enum class Depth {

@@ -9,7 +9,12 @@
 namespace Engine {
 namespace {
 
-constexpr std::string_view PREAMBLE = "#version 300 es\nprecision highp float;\nprecision highp sampler2DShadow;\n";
+// A sampler of the default, low precision would cost a software rasteriser a conversion for every pixel.
+constexpr std::string_view PREAMBLE = R"(#version 300 es
+precision highp float;
+precision highp sampler2D;
+precision highp sampler2DShadow;
+)";
 constexpr GLsizei MESSAGE_SIZE = 1024;
 
 // Gives the compiler's remarks.

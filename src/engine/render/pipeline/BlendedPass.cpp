@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/render/gpu/Gpu.h"
 #include "engine/render/pipeline/Haze.h"
 
 namespace Engine {
 namespace {
 
 using Vertex = DrawList::BlendedVertex;
+
+constexpr int WORLD_ATLAS_SIDE = 1024;
 
 constexpr std::string_view BLENDED_VERTEX_SHADER = R"(
 layout(location = 0) in vec3 position;
@@ -28,40 +31,56 @@ uniform sampler2D atlas;
 in vec2 uv;
 in vec4 color;
 out vec4 result;
-void main() { result = uv.x < -0.5 ? color : texture(atlas, uv) * color; })";
+void main() { result = texture(atlas, uv) * color; })";
+
+constexpr std::string_view BLENDED_FLAT_SHADER = R"(
+in vec4 color;
+out vec4 result;
+void main() { result = color; })";
 
 }  // namespace
 
 BlendedPass::BlendedPass()
-    : shader(WithHaze(BLENDED_VERTEX_SHADER), BLENDED_FRAGMENT_SHADER),
+    : flat(WithHaze(BLENDED_VERTEX_SHADER), BLENDED_FLAT_SHADER),
+      textured(WithHaze(BLENDED_VERTEX_SHADER), BLENDED_FRAGMENT_SHADER),
       buffer(sizeof(Vertex), {{3, VertexAttribute::Type::Float, offsetof(Vertex, position)},
                               {2, VertexAttribute::Type::Float, offsetof(Vertex, uv)},
                               {4, VertexAttribute::Type::Byte, offsetof(Vertex, color)}}),
-      atlas([] {}) {}  // The world's few sprites come nowhere near filling it.
+      atlas(WORLD_ATLAS_SIDE, [] {}) {}  // The world's few sprites come nowhere near filling it.
 
-void BlendedPass::Draw(DrawList& list, float deckHeight, Gpu::Blend blend) {
+void BlendedPass::Draw(DrawList& list, float deckHeight) {
     std::ranges::stable_sort(list.blendedShapes, {},
                              [](auto& shape) { return std::pair(shape.queue, -shape.distance); });
     indices.clear();
-    size_t depthTested = 0;
-    for (const DrawList::BlendedShape& shape : list.blendedShapes) {
-        if (!shape.sprite.empty()) PointIntoAtlas(list, shape);
-        const auto own = std::span(list.blendedIndices).subspan(shape.firstIndex, shape.indexCount);
-        indices.insert(indices.end(), own.begin(), own.end());
-        if (shape.queue < Material::OVERLAY_QUEUE) depthTested = indices.size();
-    }
+    runs.clear();
+    for (const DrawList::BlendedShape& shape : list.blendedShapes) Add(list, shape);
     buffer.Upload(list.blendedVertices, indices);
 
-    Gpu::SetBlend(blend);
+    Gpu::SetBlend(Gpu::Blend::Premultiplied);
     Gpu::SetBackFaceCulling(false);
     atlas.texture().Bind();
-    shader.Use();
-    shader.SetMatrix("worldToClip", list.view().worldToClip());
-    shader.Set("deckHeight", deckHeight);
-    Gpu::SetDepth(Gpu::Depth::Test);
-    buffer.Draw(0, depthTested);
-    Gpu::SetDepth(Gpu::Depth::Off);
-    buffer.Draw(depthTested, indices.size() - depthTested);
+    for (const Shader* shader : {&flat, &textured}) {
+        shader->Use();
+        shader->SetMatrix("worldToClip", list.view().worldToClip());
+        shader->Set("deckHeight", deckHeight);
+    }
+    for (const Run& run : runs) {
+        (run.isTextured ? textured : flat).Use();
+        Gpu::SetDepth(run.isOverlay ? Gpu::Depth::Off : Gpu::Depth::Test);
+        buffer.Draw(run.firstIndex, run.indexCount);
+    }
+}
+
+void BlendedPass::Add(DrawList& list, const DrawList::BlendedShape& shape) {
+    const bool isTextured = !shape.sprite.empty();
+    const bool isOverlay = shape.queue >= Material::OVERLAY_QUEUE;
+    if (isTextured) PointIntoAtlas(list, shape);
+    if (runs.empty() || runs.back().isTextured != isTextured || runs.back().isOverlay != isOverlay) {
+        runs.push_back({isTextured, isOverlay, indices.size(), 0});
+    }
+    const auto own = std::span(list.blendedIndices).subspan(shape.firstIndex, shape.indexCount);
+    indices.insert(indices.end(), own.begin(), own.end());
+    runs.back().indexCount += own.size();
 }
 
 void BlendedPass::PointIntoAtlas(DrawList& list, const DrawList::BlendedShape& shape) {

@@ -3,7 +3,7 @@
 namespace Engine {
 namespace {
 
-constexpr Vec2 NO_UV{-1, -1};
+constexpr Vec2 NO_UV{0, 0};
 constexpr float SEE_THROUGH_ALPHA = 0.35f;
 
 // A stretch of a quad's side, 0..1, and where in the picture it starts.

@@ -24,7 +24,7 @@ class DrawList {
 public:
     struct BlendedVertex {
         Vec3 position;
-        Vec2 uv;  // within the sprite, from its bottom left; negative for none
+        Vec2 uv;  // within the sprite, from its bottom left
         PackedColor color;
     };
 

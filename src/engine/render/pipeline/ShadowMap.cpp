@@ -10,6 +10,9 @@ namespace Engine {
 namespace {
 
 constexpr int SIDE = 2048;
+constexpr Rect WHOLE_MAP{{0, 0}, {SIDE, SIDE}};
+// While a course builds itself up everything moves, and one large copy is then cheaper.
+constexpr size_t MOST_COPIES = 60;
 constexpr float HEIGHT_REACH = 8;  // above and below the deck
 // The band around the deck in which shadows are sure to be right.
 constexpr float LOWEST_RECEIVER = -1;
@@ -61,8 +64,7 @@ float ShadowMap::texelSize() const {
 }
 
 void ShadowMap::Update(const SolidBatches& solids, const View& view, const Environment& environment) {
-    const Rect needed = Footprint(view, environment);
-    Cover(needed);
+    Cover(Footprint(view, environment));
     const Mat4 deckToMap = glm::inverse(Trs({covered.centre(), 0}, {}, {covered.size() / 2.0f, -HEIGHT_REACH}));
     const Mat4 wanted = deckToMap * AlongSunlight(environment);
     if (wanted != projection || solids.edition() != drawnEdition) {
@@ -71,11 +73,19 @@ void ShadowMap::Update(const SolidBatches& solids, const View& view, const Envir
         stillTarget.Clear();
         BeginDrawing(stillTarget);
         solids.still().DrawCasters();
+        stale = {WHOLE_MAP};
     }
 
-    const glm::ivec2 corner = (needed.min - covered.min) / texelSize();
-    const glm::ivec2 size = needed.size() / texelSize();
-    stillTarget.CopyDepthsTo(target, corner.x, corner.y, size.x, size.y);
+    for (const Rect& texels : stale) {
+        const glm::ivec2 corner = texels.min;
+        const glm::ivec2 size = texels.size();
+        if (!texels.isEmpty()) stillTarget.CopyDepthsTo(target, corner.x, corner.y, size.x, size.y);
+    }
+    stale.clear();
+    for (const MeshInstance* instance : solids.moving().members()) {
+        if (instance->castsShadow) stale.push_back(TexelsUnder(*instance));
+    }
+    if (stale.size() > MOST_COPIES) stale = {WHOLE_MAP};
     BeginDrawing(target);
     solids.moving().DrawCasters();
 }
@@ -86,6 +96,16 @@ void ShadowMap::Cover(const Rect& needed) {
     const float side = std::ceil(least * SLACK / SIDE_STEP) * SIDE_STEP;
     const float texel = side / SIDE;
     covered = Rect::Around(glm::round(needed.centre() / texel) * texel, Vec2(side));
+}
+
+Rect ShadowMap::TexelsUnder(const MeshInstance& instance) const {
+    const Vec2 centre = projection * Vec4((instance.min + instance.max) / 2.0f, 1);
+    Vec2 reach;
+    for (int axis = 0; axis < 3; ++axis) {
+        reach += glm::abs(Vec2(projection[axis])) * ((instance.max[axis] - instance.min[axis]) / 2);
+    }
+    const Rect texels{glm::floor((centre - reach + 1.0f) * (SIDE / 2.0f)), glm::ceil((centre + reach + 1.0f) * (SIDE / 2.0f))};
+    return texels.Intersection(WHOLE_MAP);
 }
 
 void ShadowMap::BeginDrawing(const RenderTarget& into) const {

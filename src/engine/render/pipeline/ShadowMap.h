@@ -25,6 +25,8 @@ public:
 
 private:
     void Cover(const Rect& needed);
+    // The texels that the instance can darken.
+    Rect TexelsUnder(const MeshInstance& instance) const;
     void BeginDrawing(const RenderTarget& into) const;
 
     Shader shader;
@@ -35,6 +37,7 @@ private:
     Rect covered;  // of the deck
     Mat4 projection;
     int drawnEdition = -1;
+    std::vector<Rect> stale;  // texels in which `heights` differs from `stillHeights`
 };
 
 }  // namespace Engine

@@ -26,7 +26,7 @@ SolidBuffer::SolidBuffer()
                               {4, VertexAttribute::Type::Byte, offsetof(Vertex, color)}}) {}
 
 void SolidBuffer::Fill(std::span<MeshInstance* const> instances) {
-    std::vector sorted(instances.begin(), instances.end());
+    sorted.assign(instances.begin(), instances.end());
     std::ranges::stable_sort(sorted, {}, PatchOf);
     vertices.clear();
     indices.clear();

@@ -17,6 +17,8 @@ public:
     void Fill(std::span<MeshInstance* const> instances);
 
     void DrawCasters() const;
+    // Those of the last Fill; good for the frame in which it was made.
+    std::span<MeshInstance* const> members() const { return sorted; }
     // Leaves out the patches of the world that the view cannot see.
     void DrawSeen(const View& view) const;
 
@@ -39,6 +41,7 @@ private:
     void Add(const MeshInstance& instance, const Mesh::Triangles& triangles);
 
     VertexBuffer buffer;
+    std::vector<MeshInstance*> sorted;
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;  // those of the casters come first
     size_t casterIndexCount = 0;

@@ -5,8 +5,8 @@
 namespace Engine {
 namespace {
 
-bool Fits(const std::optional<RenderTarget>& own, const RenderTarget& target) {
-    return own && own->width() == target.width() && own->height() == target.height();
+bool Fits(const std::optional<RenderTarget>& target, glm::ivec2 size) {
+    return target && target->width() == size.x && target->height() == size.y;
 }
 
 }  // namespace
@@ -15,18 +15,20 @@ WorldPainter*& WorldPainter::current() {
     return PerRun<WorldPainter*>();
 }
 
-void WorldPainter::DrawWithSky(DrawList& list, const Environment& environment, const RenderTarget& target) {
-    if (!Fits(pictureTarget, target)) {
-        pictureTarget = RenderTarget::Colors(picture.emplace(target.width(), target.height()));
+const Texture& WorldPainter::Draw(DrawList& list, const Environment& environment) {
+    if (const glm::ivec2 size = list.view().pixels; !Fits(pictureTarget, size)) {
+        pictureTarget = RenderTarget::Colors(picture.emplace(size.x, size.y));
+        picture->DisableFiltering();
     }
-    DrawAlone(list, environment, *pictureTarget);
-    pictureTarget->Bind();
-    sky.DrawClouds(list.view(), environment);
-    sky.Draw(*picture, list.view(), environment, target);
+    Draw(list, environment, *pictureTarget);
+    return *picture;
 }
 
-void WorldPainter::DrawAlone(DrawList& list, const Environment& environment, const RenderTarget& target) {
-    if (!Fits(samples, target)) samples = RenderTarget::Multisampled(target.width(), target.height());
+void WorldPainter::Draw(DrawList& list, const Environment& environment, const RenderTarget& target) {
+    if (!Fits(samples, {target.width(), target.height()})) {
+        samples.reset();  // Before the next is made, so that the two never take memory together.
+        samples = RenderTarget::Multisampled(target.width(), target.height());
+    }
     solid.Draw(list, environment, *samples);
     blended.Draw(list, environment.deckHeight);
     samples->CopyColorsTo(target);

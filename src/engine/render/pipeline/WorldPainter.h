@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/render/pipeline/SkyPass.h"
+#include "engine/render/pipeline/BlendedPass.h"
 #include "engine/render/pipeline/SolidPass.h"
 
 namespace Engine {
@@ -16,15 +16,14 @@ public:
     // The one that is drawing the present frame; null between frames.
     static WorldPainter*& current();
 
-    // Both use the list up. The target has the size of its view.
-    void DrawWithSky(DrawList& list, const Environment& environment, const RenderTarget& target);
-    // `target` must be a texture's.
-    void DrawAlone(DrawList& list, const Environment& environment, const RenderTarget& target);
+    // Both use the list up. This one gives a picture of the view's size, good until the next call.
+    const Texture& Draw(DrawList& list, const Environment& environment);
+    // `target` must be a texture's, and of the view's size.
+    void Draw(DrawList& list, const Environment& environment, const RenderTarget& target);
 
 private:
     SolidPass solid;
     BlendedPass blended;
-    SkyPass sky{blended};
     std::optional<RenderTarget> samples;
     std::optional<Texture> picture;
     std::optional<RenderTarget> pictureTarget;
