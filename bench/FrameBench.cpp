@@ -12,7 +12,7 @@ namespace {
 using namespace Bench;
 using Golf::UI::ScreenID;
 
-constexpr int BUSIEST_LEVEL = 100;  // by CourseSurvey
+constexpr int BUSIEST_LEVEL = 109;  // by CourseSurvey
 constexpr double SETTLE_SECONDS = 3;
 constexpr double WARM_UP_SECONDS = 0.5;
 constexpr double STILL_SECONDS = 2;

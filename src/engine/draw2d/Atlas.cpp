@@ -7,6 +7,9 @@
 namespace Engine {
 namespace {
 
+constexpr int FIRST_SIDE = 1024;
+constexpr int LARGEST_SIDE = 2048;
+constexpr int MAX_PICTURE = LARGEST_SIDE / 2;
 constexpr int BORDER = 1;
 constexpr float MAX_ENLARGEMENT = 1.1f;  // a halving this much too small still beats one that shimmers
 constexpr float STEPS_PER_PIXEL = 4;
@@ -33,8 +36,8 @@ Picture DrawCorner(float radius, float stroke, float softness) {
 
 }  // namespace
 
-Atlas::Atlas(int side, std::function<void()> beforeReset)
-    : beforeReset(std::move(beforeReset)), pixels(side, side), packer(side) {}
+Atlas::Atlas(std::function<void()> beforeReset)
+    : beforeReset(std::move(beforeReset)), pixels(std::in_place, FIRST_SIDE, FIRST_SIDE), packer(FIRST_SIDE) {}
 
 Vec2 Atlas::NativeSize(const Sprite& sprite) {
     const auto [entry, isNew] = nativeSizes.try_emplace(sprite.name());
@@ -76,30 +79,35 @@ Atlas::Region Atlas::Corner(float radius, float stroke, float softness) {
     if (const auto found = corners.find(key); found != corners.end()) return found->second;
 
     Region region = Insert(DrawCorner(radius, stroke, softness));
-    const float reach = (radius + CORNER_MARGIN) / static_cast<float>(pixels.width());
+    const float reach = (radius + CORNER_MARGIN) / static_cast<float>(pixels->width());
     region.uv.max.x = region.uv.min.x + reach;
     region.uv.min.y = region.uv.max.y + reach;
     return corners[key] = region;
 }
 
 Atlas::Region Atlas::Insert(Picture picture) {
-    while (std::max(picture.width, picture.height) > pixels.width() / 2) picture = picture.Halved();
+    while (std::max(picture.width, picture.height) > MAX_PICTURE) picture = picture.Halved();
     const Picture padded = picture.Padded(BORDER);
     std::optional place = packer.Allocate(padded.width, padded.height);
     if (!place) {
-        beforeReset();
-        packer.Clear();
-        sprites.clear();
-        glyphs.clear();
-        corners.clear();
+        StartAfresh();
         place = packer.Allocate(padded.width, padded.height);
     }
-    pixels.Upload(place->x, place->y, padded.width, padded.height, padded.pixels.data());
+    pixels->Upload(place->x, place->y, padded.width, padded.height, padded.pixels.data());
 
     const Vec2 topLeft{static_cast<float>(place->x + BORDER), static_cast<float>(place->y + BORDER)};
     const Vec2 size{static_cast<float>(picture.width), static_cast<float>(picture.height)};
-    const auto side = static_cast<float>(pixels.width());
+    const auto side = static_cast<float>(pixels->width());
     return {{(topLeft + Vec2{0, size.y}) / side, (topLeft + Vec2{size.x, 0}) / side}, size, {}};
+}
+
+void Atlas::StartAfresh() {
+    beforeReset();
+    if (pixels->width() < LARGEST_SIDE) pixels.emplace(LARGEST_SIDE, LARGEST_SIDE);
+    packer = ShelfPacker(LARGEST_SIDE);
+    sprites.clear();
+    glyphs.clear();
+    corners.clear();
 }
 
 }  // namespace Engine

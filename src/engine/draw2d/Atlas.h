@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -15,7 +16,7 @@
 namespace Engine {
 
 // The one texture that sprites, glyphs and rounded corners are drawn from, so that a whole screen is one batch.
-// Each enters when first asked for, at the pixel size asked for; a full atlas starts afresh.
+// Each enters when first asked for, at the pixel size asked for; a full atlas starts afresh, and larger.
 class Atlas {
 public:
     // A place in the atlas. `uv.min` is the picture's bottom left corner.
@@ -26,9 +27,9 @@ public:
     };
 
     // `beforeReset` must draw whatever still refers to the present content.
-    Atlas(int side, std::function<void()> beforeReset);
+    explicit Atlas(std::function<void()> beforeReset);
 
-    const Texture& texture() const { return pixels; }
+    const Texture& texture() const { return *pixels; }
 
     // The size at which the sprite was made, in its own pixels.
     Vec2 NativeSize(const Sprite& sprite);
@@ -43,9 +44,10 @@ public:
 
 private:
     Region Insert(Picture picture);
+    void StartAfresh();
 
     std::function<void()> beforeReset;
-    Texture pixels;
+    std::optional<Texture> pixels;  // Never empty; it keeps its address when it grows.
     ShelfPacker packer;
     std::unordered_map<std::string, Vec2> nativeSizes;
     std::pair<std::string, Picture> lastLoaded;  // saves decoding a new sprite twice, for its size and its pixels

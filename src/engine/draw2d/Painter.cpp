@@ -9,8 +9,6 @@
 namespace Engine {
 namespace {
 
-constexpr int ATLAS_SIDE = 2048;
-
 // Of the text's size.
 constexpr float OUTLINE_GROW = 0.085f;
 constexpr float OUTLINE_DROP = 0.07f;
@@ -32,7 +30,7 @@ Rect FitInside(const Rect& rect, Vec2 size) {
 
 }  // namespace
 
-Painter::Painter() : atlas(ATLAS_SIDE, [this] { batch.Flush(); }) {}
+Painter::Painter() : atlas([this] { batch.Flush(); }) {}
 
 void Painter::Begin(const RenderTarget& target) {
     batch.Begin(target);

@@ -29,8 +29,6 @@ public:
         return Place{0, y};
     }
 
-    void Clear() { shelves.clear(); }
-
 private:
     static constexpr int HEIGHT_STEP = 16;
 

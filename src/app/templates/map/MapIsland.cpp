@@ -66,10 +66,10 @@ Outline Winding(const Outline& points) {
 
 }  // namespace
 
-MapIsland::MapIsland(Outline coast, TrackSkinType skin, RandomStream& random)
+MapIsland::MapIsland(Outline coast, const Climate& climate, RandomStream& random)
     : outline(Outlines::CounterClockwise(std::move(coast))),
-      skin(skin),
-      palette(Art::WorldPalette::Of(skin)),
+      skin(climate.skin),
+      palette(climate.palette),
       random(random.Bits()),
       low(outline.front()),
       high(outline.front()) {
@@ -80,7 +80,7 @@ MapIsland::MapIsland(Outline coast, TrackSkinType skin, RandomStream& random)
 }
 
 MapIsland MapIsland::Around(const MapLayout::Island& island, bool hasBridgeBelow, bool hasBridgeAbove,
-                            TrackSkinType skin, RandomStream& random) {
+                            const Climate& climate, RandomStream& random) {
     const Vec2 below = island.points.front() - Vec2{0, MapLayout::SHORE};
     const Vec2 above = island.points.back() + Vec2{0, MapLayout::SHORE};
     const int rows = std::max(static_cast<int>((above.y - below.y) / COAST_STEP), 3);
@@ -98,7 +98,7 @@ MapIsland MapIsland::Around(const MapLayout::Island& island, bool hasBridgeBelow
         coast.push_back(Under(to + Vec2{side * 170, 0}));
     }
 
-    MapIsland land(Outlines::Smooth(coast, 1), skin, random);
+    MapIsland land(Outlines::Smooth(coast, 1), climate, random);
     for (const Vec2& point : island.points) land.levels.push_back(Under(point));
     land.road = Winding(land.levels);
     if (hasBridgeBelow) land.road.insert(land.road.begin(), Under(below + Vec2{0, 20}));
@@ -107,10 +107,10 @@ MapIsland MapIsland::Around(const MapLayout::Island& island, bool hasBridgeBelow
     return land;
 }
 
-MapIsland MapIsland::Islet(Vec2 centre, float radius, TrackSkinType skin, RandomStream& random) {
+MapIsland MapIsland::Islet(Vec2 centre, float radius, const Climate& climate, RandomStream& random) {
     Outline coast = Outlines::Circle(radius, 9, {}, random.Range(0.f, 40.f));
     for (Vec2& point : coast) point = centre + point * random.Range(0.88f, 1.1f);
-    return {coast, skin, random};
+    return {coast, climate, random};
 }
 
 void MapIsland::Draw(MeshBuilder& builder, const std::vector<std::string>& landmarks) {

@@ -10,10 +10,16 @@ namespace Golf::App {
 // One piece of land on the map, and what grows on it. Places are on the ground: (x, z).
 class MapIsland {
 public:
+    // The palette comes along, since it cannot be looked up away from the main thread.
+    struct Climate {
+        TrackSkinType skin;
+        Art::WorldPalette palette;
+    };
+
     // The land around a run of levels. Its road goes on to the shore at an end that has a bridge.
     static MapIsland Around(const MapLayout::Island& island, bool hasBridgeBelow, bool hasBridgeAbove,
-                            TrackSkinType skin, RandomStream& random);
-    static MapIsland Islet(Vec2 centre, float radius, TrackSkinType skin, RandomStream& random);
+                            const Climate& climate, RandomStream& random);
+    static MapIsland Islet(Vec2 centre, float radius, const Climate& climate, RandomStream& random);
 
     const Outline& coast() const { return outline; }
 
@@ -25,7 +31,7 @@ private:
         float radius;
     };
 
-    MapIsland(Outline coast, TrackSkinType skin, RandomStream& random);
+    MapIsland(Outline coast, const Climate& climate, RandomStream& random);
 
     void DrawLand(MeshBuilder& builder) const;
     void DrawRoad(MeshBuilder& builder) const;

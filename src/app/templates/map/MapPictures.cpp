@@ -70,14 +70,14 @@ public:
 
     void Avoid(Outline shape) { obstacles.push_back(std::move(shape)); }
 
-    void Draw(TrackSkinType skin) {
+    void Draw(const MapIsland::Climate& climate) {
         if (const auto place = Claim(0.32f, 300, 460)) {
             const auto placed = builder.At(AtHeight(*place, SEA_LEVEL), {0, place->x > 0 ? 195.f : -15.f, 0}, 1.4f);
-            skin == TrackSkinType::Snow ? Art::IceSpires(builder) : Art::Sailboat(builder);
+            climate.skin == TrackSkinType::Snow ? Art::IceSpires(builder) : Art::Sailboat(builder);
         }
         for (int i = 0; i < 2; ++i) {
             if (const auto place = Claim(0.56f, 150, 720))
-                MapIsland::Islet(*place, 0.42f, skin, random).Draw(builder, {});
+                MapIsland::Islet(*place, 0.42f, climate, random).Draw(builder, {});
         }
         for (int i = 0; i < 26; ++i) {
             const auto place = Claim(0.2f, 10, 720);
@@ -109,7 +109,7 @@ private:
     std::vector<Outline> obstacles;
 };
 
-MeshPtr Model(const MapLayout& layout, std::size_t index) {
+MeshPtr Model(const MapLayout& layout, std::size_t index, const MapIsland::Climate& climate) {
     const MapLayout::Page& page = layout.pages[index];
     MeshBuilder builder;
     RandomStream random(index);
@@ -123,7 +123,7 @@ MeshPtr Model(const MapLayout& layout, std::size_t index) {
     for (const MapLayout::Island& island : page.islands) {
         const bool isFirst = &island == &layout.pages.front().islands.front();
         const bool isLast = &island == &layout.pages.back().islands.back();
-        MapIsland land = MapIsland::Around(island, !isFirst, !isLast, page.skin, random);
+        MapIsland land = MapIsland::Around(island, !isFirst, !isLast, climate, random);
         land.Draw(builder, island.landmarks);
         sea.Avoid(land.coast());
     }
@@ -133,7 +133,7 @@ MeshPtr Model(const MapLayout& layout, std::size_t index) {
         sea.Avoid({Under(crossing.from) - side, Under(crossing.from) + side, Under(crossing.to) + side,
                    Under(crossing.to) - side});
     }
-    sea.Draw(page.skin);
+    sea.Draw(climate);
     return builder.Build();
 }
 
@@ -145,14 +145,27 @@ Sprite MapPictures::Of(std::size_t page) {
     });
 }
 
+void MapPictures::ModelAround(std::size_t centre) {
+    const auto isNear = [centre](std::size_t page) { return page + 1 >= centre && page <= centre + 1; };
+    std::erase_if(models, [&](const auto& model) { return !isNear(model.first); });
+    for (std::size_t page = 0; page < layout.pages.size(); ++page) {
+        if (!isNear(page) || models.contains(page) || std::ranges::count(recent, page, &PageSprite::first) > 0) continue;
+        const TrackSkinType skin = layout.pages[page].skin;
+        models[page] = std::async(std::launch::async, Model, std::cref(layout), page,
+                                  MapIsland::Climate{skin, Art::WorldPalette::Of(skin)});
+    }
+}
+
 const Sprite& MapPictures::Drawn(std::size_t page) {
-    const auto found = std::ranges::find(recent, page, &std::pair<std::size_t, Sprite>::first);
+    const auto found = std::ranges::find(recent, page, &PageSprite::first);
     if (found != recent.end()) {
         std::rotate(recent.begin(), found, found + 1);
     } else {
+        ModelAround(page);
+        const MeshPtr model = models.extract(page).mapped().get();
         const View view = View::Orbit(AtHeight(Under({0, PAGE.y / 2})), PITCH, 0, PAGE.y / 2 / CANVAS_PER_UNIT, PAGE);
         // With the deck below the sea, nothing fades into haze.
-        recent.emplace_front(page, Portrait(Model(layout, page), view, {.shade = SHADE, .deckHeight = SEA_LEVEL}));
+        recent.emplace_front(page, Portrait(model, view, {.shade = SHADE, .deckHeight = SEA_LEVEL}));
         if (recent.size() > KEPT_PAGES) recent.pop_back();
     }
     return recent.front().second;

@@ -10,8 +10,6 @@ namespace {
 
 using Vertex = DrawList::BlendedVertex;
 
-constexpr int WORLD_ATLAS_SIDE = 1024;
-
 constexpr std::string_view BLENDED_VERTEX_SHADER = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec2 texel;
@@ -46,7 +44,7 @@ BlendedPass::BlendedPass()
       buffer(sizeof(Vertex), {{3, VertexAttribute::Type::Float, offsetof(Vertex, position)},
                               {2, VertexAttribute::Type::Float, offsetof(Vertex, uv)},
                               {4, VertexAttribute::Type::Byte, offsetof(Vertex, color)}}),
-      atlas(WORLD_ATLAS_SIDE, [] {}) {}  // The world's few sprites come nowhere near filling it.
+      atlas([] {}) {}  // The world's few sprites come nowhere near filling it.
 
 void BlendedPass::Draw(DrawList& list, float deckHeight) {
     std::ranges::stable_sort(list.blendedShapes, {},

@@ -1,6 +1,14 @@
 #include "engine/render/pipeline/MeshInstance.h"
 
 namespace Engine {
+namespace {
+
+float OwnLight(Finish finish) {
+    if (finish == Finish::Luminous) return 0.5f;
+    return finish == Finish::SelfLit ? 1 : 0;
+}
+
+}  // namespace
 
 void MeshInstance::Refresh(const MeshPtr& newMesh, const Mat4& newWorld, const Material& newMaterial,
                            bool newCastsShadow) {
@@ -12,7 +20,42 @@ void MeshInstance::Refresh(const MeshPtr& newMesh, const Mat4& newWorld, const M
     const Vec3 centre = newWorld * Vec4((geometry.min + geometry.max) / 2.0f, 1);
     const Vec3 half = (geometry.max - geometry.min) / 2.0f;
     const Vec3 reach = glm::abs(newWorld[0]) * half.x + glm::abs(newWorld[1]) * half.y + glm::abs(newWorld[2]) * half.z;
-    *this = {newMesh, newWorld, newMaterial, newCastsShadow, centre - reach, centre + reach};
+    mesh = newMesh;
+    world = newWorld;
+    material = newMaterial;
+    castsShadow = newCastsShadow;
+    min = centre - reach;
+    max = centre + reach;
+    stillFrames = 0;
+    batch = UNBATCHED;
+    placed.clear();
+}
+
+std::span<const SolidVertex> MeshInstance::Placed(const Mesh::Triangles& triangles) {
+    const Mesh::Geometry& geometry = mesh->geometry();
+    if (placed.empty()) {
+        placed.reserve(geometry.casters.vertices.size() + geometry.decals.vertices.size());
+        Place(geometry.casters);
+        Place(geometry.decals);
+    }
+    const size_t first = &triangles == &geometry.casters ? 0 : geometry.casters.vertices.size();
+    return std::span(placed).subspan(first, triangles.vertices.size());
+}
+
+void MeshInstance::Place(const Mesh::Triangles& triangles) {
+    // The cofactors turn normals rightly under any scale, even one that has no inverse.
+    const glm::mat3 axes(world);
+    const glm::mat3 turn =
+        glm::mat3(glm::cross(axes[1], axes[2]), glm::cross(axes[2], axes[0]), glm::cross(axes[0], axes[1])) *
+        (isMirrored() ? -1.0f : 1.0f);
+
+    for (const Mesh::Vertex& vertex : triangles.vertices) {
+        const Vec3 normal = Normalized(turn * vertex.normal) / 2.0f + 0.5f;
+        const Color color = vertex.color * material.color;
+        placed.push_back({world * Vec4(vertex.position, 1),
+                          Pack({normal.x, normal.y, normal.z, OwnLight(vertex.finish)}),
+                          Pack(color.WithAlpha(vertex.finish == Finish::Checker ? 1 : 0))});
+    }
 }
 
 }  // namespace Engine

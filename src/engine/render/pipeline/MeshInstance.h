@@ -1,9 +1,19 @@
 #pragma once
 
+#include <span>
+
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/pipeline/PackedColor.h"
 
 namespace Engine {
+
+// A corner of an opaque face, in the world.
+struct SolidVertex {
+    Vec3 position;
+    PackedColor normal;  // mapped from -1..1; the fourth value is how far it is self-lit
+    PackedColor color;   // the fourth value is 1 for the checker
+};
 
 // A mesh placed in the world, remembered from frame to frame to tell whether it is still.
 struct MeshInstance {
@@ -21,6 +31,15 @@ struct MeshInstance {
 
     // Once a drawn frame.
     void Refresh(const MeshPtr& newMesh, const Mat4& newWorld, const Material& newMaterial, bool newCastsShadow);
+
+    bool isMirrored() const { return glm::determinant(glm::mat3(world)) < 0; }
+    // Of the casters or of the decals. Kept until the instance changes, so that a batch is rebuilt by copying.
+    std::span<const SolidVertex> Placed(const Mesh::Triangles& triangles);
+
+private:
+    void Place(const Mesh::Triangles& triangles);
+
+    std::vector<SolidVertex> placed;  // the casters', then the decals'
 };
 
 }  // namespace Engine

@@ -13,11 +13,6 @@ std::array<int, 3> PatchOf(const MeshInstance* instance) {
     return {-cell.y, cell.z, cell.x};
 }
 
-float OwnLight(Finish finish) {
-    if (finish == Finish::Luminous) return 0.5f;
-    return finish == Finish::SelfLit ? 1 : 0;
-}
-
 }  // namespace
 
 SolidBuffer::SolidBuffer()
@@ -39,7 +34,7 @@ void SolidBuffer::Fill(std::span<MeshInstance* const> instances) {
 
 void SolidBuffer::AddPatches(std::span<MeshInstance* const> instances, bool isCasting) {
     const MeshInstance* previous = nullptr;
-    for (const MeshInstance* instance : instances) {
+    for (MeshInstance* instance : instances) {
         const size_t firstIndex = indices.size();
         const Mesh::Geometry& geometry = instance->mesh->geometry();
         if (instance->castsShadow == isCasting) Add(*instance, geometry.casters);
@@ -57,24 +52,12 @@ void SolidBuffer::AddPatches(std::span<MeshInstance* const> instances, bool isCa
     }
 }
 
-void SolidBuffer::Add(const MeshInstance& instance, const Mesh::Triangles& triangles) {
-    // The cofactors turn normals rightly under any scale, even one that has no inverse.
-    const glm::mat3 axes(instance.world);
-    const bool isMirrored = glm::determinant(axes) < 0;
-    const glm::mat3 turn =
-        glm::mat3(glm::cross(axes[1], axes[2]), glm::cross(axes[2], axes[0]), glm::cross(axes[0], axes[1])) *
-        (isMirrored ? -1.0f : 1.0f);
-
+void SolidBuffer::Add(MeshInstance& instance, const Mesh::Triangles& triangles) {
     const auto first = static_cast<uint32_t>(vertices.size());
-    for (const Mesh::Vertex& vertex : triangles.vertices) {
-        const Vec3 normal = Normalized(turn * vertex.normal) / 2.0f + 0.5f;
-        const Color color = vertex.color * instance.material.color;
-        vertices.push_back({instance.world * Vec4(vertex.position, 1),
-                            Pack({normal.x, normal.y, normal.z, OwnLight(vertex.finish)}),
-                            Pack(color.WithAlpha(vertex.finish == Finish::Checker ? 1 : 0))});
-    }
+    const std::span placed = instance.Placed(triangles);
+    vertices.insert(vertices.end(), placed.begin(), placed.end());
     for (const uint32_t index : triangles.indices) indices.push_back(first + index);
-    if (isMirrored) std::reverse(indices.end() - std::ssize(triangles.indices), indices.end());
+    if (instance.isMirrored()) std::reverse(indices.end() - std::ssize(triangles.indices), indices.end());
 }
 
 void SolidBuffer::DrawCasters() const {

@@ -5,7 +5,6 @@
 #include "engine/render/View.h"
 #include "engine/render/gpu/VertexBuffer.h"
 #include "engine/render/pipeline/MeshInstance.h"
-#include "engine/render/pipeline/PackedColor.h"
 
 namespace Engine {
 
@@ -23,11 +22,7 @@ public:
     void DrawSeen(const View& view) const;
 
 private:
-    struct Vertex {
-        Vec3 position;
-        PackedColor normal;  // mapped from -1..1; the fourth value is how far it is self-lit
-        PackedColor color;   // the fourth value is 1 for the checker
-    };
+    using Vertex = SolidVertex;
 
     // Neighbouring meshes, which are culled as one.
     struct Patch {
@@ -38,7 +33,7 @@ private:
     };
 
     void AddPatches(std::span<MeshInstance* const> instances, bool isCasting);
-    void Add(const MeshInstance& instance, const Mesh::Triangles& triangles);
+    void Add(MeshInstance& instance, const Mesh::Triangles& triangles);
 
     VertexBuffer buffer;
     std::vector<MeshInstance*> sorted;

@@ -29,8 +29,9 @@ void WorldPainter::Draw(DrawList& list, const Environment& environment, const Re
         samples.reset();  // Before the next is made, so that the two never take memory together.
         samples = RenderTarget::Multisampled(target.width(), target.height());
     }
-    solid.Draw(list, environment, *samples);
-    blended.Draw(list, environment.deckHeight);
+    if (!passes) passes = std::make_unique<Passes>();
+    passes->solid.Draw(list, environment, *samples);
+    passes->blended.Draw(list, environment.deckHeight);
     samples->CopyColorsTo(target);
 }
 

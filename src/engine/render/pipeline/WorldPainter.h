@@ -22,8 +22,12 @@ public:
     void Draw(DrawList& list, const Environment& environment, const RenderTarget& target);
 
 private:
-    SolidPass solid;
-    BlendedPass blended;
+    struct Passes {
+        SolidPass solid;
+        BlendedPass blended;
+    };
+
+    std::unique_ptr<Passes> passes;  // Made on first use: the game's first screen shows no world.
     std::optional<RenderTarget> samples;
     std::optional<Texture> picture;
     std::optional<RenderTarget> pictureTarget;
