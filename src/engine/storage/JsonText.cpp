@@ -1,8 +1,9 @@
-// Json to and from text: the one place that includes the parser.
+// Json to and from text and CBOR: the one place that includes the parser.
 #include <fmt/format.h>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/storage/Cbor.h"
 #include "engine/storage/Json.h"
 
 namespace Engine {
@@ -99,6 +100,22 @@ std::optional<Json> Json::TryParse(std::string_view text) {
 
 std::string Json::Dump(int indent) const {
     return ToDocument(*this).dump(indent, ' ', false, Document::error_handler_t::replace);
+}
+
+std::string Cbor::Encode(const Json& json) {
+    std::string bytes;
+    Document::to_cbor(ToDocument(json), bytes);
+    return bytes;
+}
+
+std::optional<Json> Cbor::Decode(std::string_view bytes) {
+    try {
+        Reader reader;
+        if (!Document::sax_parse(bytes, &reader, Document::input_format_t::cbor)) return std::nullopt;
+        return std::move(reader.result);
+    } catch (const JsonError&) {
+        return std::nullopt;
+    }
 }
 
 }  // namespace Engine
