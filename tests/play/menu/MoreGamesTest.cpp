@@ -1,0 +1,103 @@
+#include "engine/storage/AppSettings.h"
+#include "engine/storage/Files.h"
+#include "platform/net/Links.h"
+#include "play/menu/MenuTest.h"
+#include "server/http/HttpServer.h"
+#include "ui/moregames/MoreGames.h"
+
+namespace Golf {
+namespace {
+
+using testing::ElementsAre;
+using Tools::MoreGames::GameItem;
+
+constexpr const char* EMPTY_STATE = "Nothing here yet";
+constexpr const char* GAMES = R"({"games": [
+    {"name": "Darts", "thumb": "/art/red square.png", "platforms": [
+        {"platform": "AppStore", "link": "https://apples.example/darts"},
+        {"platform": "GooglePlay", "link": "https://store.example/darts"}]},
+    {"name": "Minigolf", "thumb": "/art/red square.png"},
+    {"name": "Bowls", "thumb": "/art/garbage.png", "platforms": [{"platform": "GooglePlay", "link": "file:///bin/sh"}]},
+    {"name": "<b>Pool</b>", "thumb": "/art/missing.png"}]})";
+
+class MoreGamesTest : public MenuTest {
+protected:
+    MoreGamesTest() {
+        StartAtHome();
+        Press("WindowOptions.Open");
+    }
+
+    // Starts the maker's web host, in the place of an earlier one.
+    void Serve(std::string list) {
+        const auto file = folder.path() / "red.png";
+        Engine::Screenshot{1, 1, {255, 0, 0, 255}}.SavePng(file);
+        const std::map<std::string, std::string> pages{
+            {"/api/v1.0/games", std::move(list)}, {"/art/red%20square.png", *Files::Read(file)}, {"/art/garbage.png", "no picture"}};
+        const auto answer = [pages](const Server::HttpRequest& request) {
+            return pages.contains(request.path) ? Server::HttpResponse{200, pages.at(request.path)} : Server::HttpResponse{404};
+        };
+        host.emplace("127.0.0.1", 0, answer, nullptr);
+        AppSettings::Override(Json::Object{{"moreGames", Json::Object{{"url", host->url()}}}});
+    }
+
+    void OpenList() { Press("WindowMoreGames.Open"); }
+    void Reopen() {
+        Press("WindowMoreGames.Close");
+        OpenList();
+    }
+
+    static std::vector<std::string> Names() {
+        std::vector<std::string> names;
+        for (const GameItem* item : FindComponents<GameItem>()) names.push_back(item->GameName->plainText());
+        return names;
+    }
+
+    std::optional<Server::HttpServer> host;
+};
+
+TEST_F(MoreGamesTest, ListsTheOtherGamesLastFirstAndOpensOnlyAStoreLink) {
+    Serve(GAMES);
+    OpenList();
+    Screenshot("more-games");
+    ASSERT_THAT(Names(), ElementsAre("<b>Pool</b>", "Bowls", "Darts"));
+    EXPECT_FALSE(Shows(EMPTY_STATE));
+
+    const Engine::Screenshot picture = driver->graphics().Capture();
+    const auto isRed = [&](const char* tile) {
+        const Color color = picture.At(int(PlaceOf(tile).x), int(PlaceOf(tile).y));
+        EXPECT_GT(color.r, 0.9f) << "a game without a picture keeps its pale placeholder";
+        return color.g < 0.1f;
+    };
+    EXPECT_FALSE(isRed("GameItem.OnLinkClick"));
+    EXPECT_FALSE(isRed("GameItem.OnLinkClick#2"));
+    EXPECT_TRUE(isRed("GameItem.OnLinkClick#3"));
+
+    for (const char* tile : {"GameItem.OnLinkClick", "GameItem.OnLinkClick#2", "GameItem.OnLinkClick#3"}) Tap(tile);
+    EXPECT_THAT(Platform::Links::opened(), ElementsAre("https://store.example/darts"));
+
+    host.reset();
+    Reopen();
+    EXPECT_EQ(Names().size(), 3u);
+    EXPECT_FALSE(log.Has("[MORE GAMES] data error")) << "the list is fetched once a run";
+}
+
+TEST_F(MoreGamesTest, AnEmptyListABadAnswerAndAHostThatIsDownEachSaySoAndAreAskedAgain) {
+    OpenList();
+    EXPECT_TRUE(Shows(EMPTY_STATE)) << "the local server lists nothing";
+
+    Serve("<html>");
+    Reopen();
+    EXPECT_TRUE(Shows(EMPTY_STATE));
+    host.reset();
+    Reopen();
+    EXPECT_TRUE(Shows(EMPTY_STATE));
+    EXPECT_EQ(log.Count("[MORE GAMES] data error"), 2);
+
+    Serve(GAMES);
+    Reopen();
+    EXPECT_EQ(Names().size(), 3u);
+    EXPECT_FALSE(Shows(EMPTY_STATE));
+}
+
+}  // namespace
+}  // namespace Golf
