@@ -80,7 +80,8 @@ protected:
 
 TEST_F(MultiplayerAutoLobbyTest, AloneItCreatesARoomFillsItWithBotsAndSynchronises) {
     Game& ann = Arrive("Ann", 3);
-    EXPECT_THAT(ann.roomStatuses, ElementsAre(Status::WaitToConnect, Status::Fail, Status::WaitToConnect, Status::Connected));
+    EXPECT_THAT(ann.roomStatuses,
+                ElementsAre(Status::WaitToConnect, Status::Fail, Status::WaitToConnect, Status::Connected));
     Step(9);
     EXPECT_THAT(Nicknames(*ann.lobby->_core()), ElementsAre("Ann"));
     Step(3);
@@ -116,7 +117,8 @@ TEST_F(MultiplayerAutoLobbyTest, TwoMeetSynchroniseAndOneComesBackIntoTheRunning
     session->ArenaFilterID = "Ann";
     Game& back = Arrive("Bob", 2, session);
     EXPECT_EQ(back.backEnd->region, "us");
-    EXPECT_EQ(ann.backEnd->published.back(), (Properties{{"ing", true}, {"mst", "Ann"}, {"rdy", true}, {"scr", 250}, {"upd", true}}));
+    EXPECT_EQ(ann.backEnd->published.back(),
+              (Properties{{"ing", true}, {"mst", "Ann"}, {"rdy", true}, {"scr", 250}, {"upd", true}}));
     EXPECT_EQ(ann.synchronisations, 1);
     AllSay({&back}, "upd");
     EXPECT_EQ(back.synchronisations, 1) << "without waiting to be ready";
@@ -137,8 +139,10 @@ TEST_F(MultiplayerAutoLobbyTest, SomebodyLeavingBeforeAllAreReadyMakesTheRoomFil
     AllSay({&ann}, "rdy");
     bob.backEnd->Drop();
     Step(1);
-    EXPECT_EQ(log.Count(" Started on Waiting!"), 3);
-    EXPECT_FALSE(ann.lobby->ArePlayersReady());
+    EXPECT_FALSE(ann.lobby->ArePlayersReady()) << "she must say so again";
+    Arrive("Cid");
+    EXPECT_THAT(Nicknames(*ann.lobby->_core()), ElementsAre("Ann", "Cid"));
+    EXPECT_TRUE(ann.backEnd->published.back().contains("mst")) << "the start parameters go out anew";
 }
 
 TEST_F(MultiplayerAutoLobbyTest, AJoinWithoutAnAnswerIsRetriedAndThenGivesWayToARoomOfItsOwn) {

@@ -44,7 +44,9 @@ TEST_F(AdsSceneTest, BothVideosLoadShowAndReport) {
     if (CanTap("PlaceholderAdView.OnClickClose")) Tap("PlaceholderAdView.OnClickClose");
     EXPECT_TRUE(UntilShows("IronSource RewardedVideo Showed!"));
     EXPECT_TRUE(log.Has("[DEMO] Showed RewardedVideo ? True"));
+}
 
+TEST_F(AdsSceneTest, AVideoThatCannotLoadIsReportedAsFailed) {
     Do(R"({"do":"network","on":false})");
     Tap("Demo.ShowInterstitial");
     EXPECT_TRUE(UntilShows("Interstitial Fail!"));

@@ -36,7 +36,7 @@ UI::WindowMoreGames& AddMoreGamesWindow(Node windows) {
     const Node view = card.Group("List").Stretch({40, 110, 40, 50});
 
     auto& list = card.Add<MoreGames>();
-    list.Grid = view.ScrollList().Grid(2);
+    list.Grid = view.ScrollList(Theme::GAP, Theme::GAP).Grid(2);
     list.LoadingIndicator = Motion::Spinning(card.Icon("glyphs/loading", 140).Tint(Theme::SOFT_INK), 1.2f);
     list.EmptyState = AddEmptyState(card);
     list.ItemPrefab = {"[Game]", BuildGameItem};
