@@ -99,7 +99,11 @@ void Pond(MeshBuilder& builder) {
     builder.Flat(shore, 0.003f, CREAM);
     builder.Flat(Outlines::Offset(shore, -0.018f), 0.005f, 0x1668C4_rgb);
     builder.Flat(Outlines::Offset(shore, -0.036f), 0.007f, WATER_BLUE);
-    Squiggle(builder, {0, 0.009f, 0}, WHITE);
+    builder.Flat(Outlines::Offset(shore, -0.075f), 0.008f, 0x4FC3FF_rgb);
+    for (const Vec3& place : {Vec3(-0.05f, 0.01f, 0.045f), Vec3(0.05f, 0.01f, -0.045f)}) {
+        const auto small = builder.At(place, {}, 0.55f);
+        Squiggle(builder, {}, WHITE);
+    }
 }
 
 void Pyramid(MeshBuilder& builder) {

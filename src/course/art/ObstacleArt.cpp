@@ -69,7 +69,7 @@ MeshPtr Rhomb(float radius) {
         builder.Loft(
             outline,
             {{-0.02f, 0.135f, WHITE}, {0, 0.11f, WHITE}, {0, 0.085f, WHITE}, {0, 0.035f, INDIGO}, {0, 0, WHITE}});
-        builder.Lathe({}, {{radius * 0.35f, 0.16f, CORAL}, {radius * 0.6f, 0.135f, CORAL}}, 4);
+        builder.Lathe({}, {{0, 0.21f, GOLD}, {radius * 0.3f, 0.18f, GOLD}, {radius * 0.7f, 0.135f, CORAL}}, 4);
     });
 }
 

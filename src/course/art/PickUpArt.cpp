@@ -16,7 +16,7 @@ constexpr float LEAN_BACK = 26;  // degrees
 constexpr float SWAY = 24;       // degrees
 constexpr float SWAY_PERIOD = 2.6f;
 constexpr float TWIRL_PERIOD = 5.2f;
-constexpr float TWIRL_TIME = 0.9f;
+constexpr float TWIRL_TIME = 0.7f;
 constexpr float BOB_HEIGHT = 0.012f;
 constexpr float BOB_PERIOD = 1.9f;
 
@@ -83,7 +83,7 @@ MeshPtr Key() {
         constexpr Color EDGE = 0xC97400_rgb;
         constexpr float HALF_THICKNESS = 0.012f;
         const auto selfLit = builder.With(Finish::SelfLit);
-        const auto slanted = builder.At({}, {0, 0, -38}, 1.1f);
+        const auto slanted = builder.At({}, {0, 0, -38}, 1.3f);
         const auto upright = builder.At({}, STAND_UP);
         const auto plate = [&](const Outline& outline, float proud, Color face) {
             const float y = HALF_THICKNESS + proud;

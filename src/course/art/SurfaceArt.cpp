@@ -1,7 +1,9 @@
 #include "course/art/SurfaceArt.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "course/art/IdleMotion.h"
 #include "course/art/Paints.h"
 #include "course/art/Shapes.h"
 #include "engine/core/Random.h"
@@ -10,6 +12,8 @@ namespace Golf::Art {
 namespace {
 
 constexpr float LAYER = 0.002f;  // between two coats of paint
+constexpr float POOL_CORNER = 0.22f;
+constexpr float FLOE_CORNER = 0.13f;
 
 struct PadColors {
     Color arrows;
@@ -32,18 +36,58 @@ struct Coat {
 };
 
 // The coats lie side by side in one plane; the last colour also fills the middle.
-void Coats(MeshBuilder& builder, Vec2 size, float cornerRadius, float y, const std::vector<Coat>& coats) {
+void Coats(MeshBuilder& builder, const Outline& shore, Vec2 size, float y, const std::vector<Coat>& coats) {
     const auto edge = [&](float inset) {
         inset = std::min(inset, 0.45f * std::min(size.x, size.y));
-        const float radius = std::max(cornerRadius - inset * 0.7f, 0.004f);
-        return Outlines::AtHeight(Outlines::RoundedRectangle(size - 2 * inset, radius, 7), y);
+        Outline shrunk = shore;
+        for (Vec2& point : shrunk) point *= 1.0f - 2 * inset / size;
+        return shrunk;
     };
     Coat outer{0, coats.front().color};
     for (const Coat& coat : coats) {
-        builder.Band(edge(coat.inset), edge(outer.inset), coat.color, coat.isBlended ? outer.color : coat.color);
+        builder.Band(Outlines::AtHeight(edge(coat.inset), y), Outlines::AtHeight(edge(outer.inset), y), coat.color,
+                     coat.isBlended ? outer.color : coat.color);
         outer = coat;
     }
-    builder.FaceTowards(Axis::UP, edge(outer.inset), outer.color);
+    builder.Flat(edge(outer.inset), y, outer.color);
+}
+
+// The same for the same size, so that a course always looks the same.
+RandomStream RandomFor(Vec2 size) {
+    return RandomStream(static_cast<uint64_t>(size.x * 100 + size.y * 1000));
+}
+
+// Cuts every edge into pieces no longer than `step`.
+Outline Subdivided(const Outline& outline, float step) {
+    Outline fine;
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const Vec2 from = outline[i], to = outline[(i + 1) % outline.size()];
+        const float pieces = std::ceil(glm::distance(from, to) / step);
+        for (float piece = 0; piece < pieces; ++piece) fine.push_back(Lerp(from, to, piece / pieces));
+    }
+    return fine;
+}
+
+// A rounded rectangle whose edge meanders, as a pool's or a bunker's does.
+Outline WavyShore(Vec2 size, float cornerRadius) {
+    constexpr float WAVELENGTH = 0.75f;
+    Outline shore = Subdivided(Outlines::RoundedRectangle(size, cornerRadius, 6), 0.05f);
+    const float waves = std::max(std::round(2 * (size.x + size.y) / WAVELENGTH), 3.0f);
+    const float phase = RandomFor(size).Range(0.0f, 2 * PI);
+    for (std::size_t i = 0; i < shore.size(); ++i) {
+        const float around = 2 * PI * static_cast<float>(i) / static_cast<float>(shore.size());
+        const float swell = 0.7f * std::sin(waves * around + phase) + 0.3f * std::sin((waves - 2) * around);
+        shore[i] *= 1.0f + 2 * SHORE_WANDER * swell / size;
+    }
+    return shore;
+}
+
+// One whose edge is broken, as a floe's is.
+Outline JaggedShore(Vec2 size, float cornerRadius) {
+    Outline shore = Subdivided(Outlines::RoundedRectangle(size, cornerRadius, 1), 0.3f);
+    RandomStream random = RandomFor(size);
+    for (Vec2& point : shore) point *= 1.0f + 2 * SHORE_WANDER * random.Range(-1.0f, 1.0f) / size;
+    return shore;
 }
 
 // Draws a mark at loosely even places inside a surface.
@@ -52,7 +96,7 @@ void Scatter(MeshBuilder& builder, Vec2 size, float spacing, const std::function
     const Vec2 room = glm::max(size - 2 * MARGIN, 0.0f);
     const glm::ivec2 count = glm::max(glm::round(room / spacing), 1.0f);
     const float scale = std::min({size.x, size.y, 4 * MARGIN}) / (4 * MARGIN);
-    RandomStream random(static_cast<uint64_t>(size.x * 100 + size.y * 1000));
+    RandomStream random = RandomFor(size);
     for (int i = 0; i < count.x * count.y; ++i) {
         const Vec2 cell = Vec2(i % count.x, i / count.x) + Vec2{random.Range(0.25f, 0.75f), random.Range(0.25f, 0.75f)};
         const Vec2 place = (cell / Vec2(count) - 0.5f) * room;
@@ -71,7 +115,7 @@ MeshPtr PadPlate(Vec2 size, int colorType) {
     return Mesh::Lazy([=](MeshBuilder& builder) {
         const auto [arrows, plate] = PadColorsOf(colorType);
         const auto painted = builder.With(Finish::Decal);
-        Coats(builder, size, 0.06f, PAD_CHEVRONS_HEIGHT - LAYER, {{0.02f, Lerp(arrows, WHITE, 0.5f)}, {0.03f, plate}});
+        Coats(builder, Outlines::RoundedRectangle(size, 0.06f, 7), size, PAD_CHEVRONS_HEIGHT - LAYER, {{0.02f, Lerp(arrows, WHITE, 0.5f)}, {0.03f, plate}});
     });
 }
 
@@ -87,28 +131,47 @@ MeshPtr JumpPad(Vec2 size) {
     });
 }
 
-MeshPtr Water(Vec2 size, float cornerRadius) {
+MeshPtr Water(Vec2 size, Banks banks) {
     return Mesh::Lazy([=](MeshBuilder& builder) {
         const auto painted = builder.With(Finish::Decal);
-        Coats(builder, size, cornerRadius, 3 * LAYER,
-              {{0.028f, 0xFFF6DC_rgb}, {0.058f, 0x1668C4_rgb}, {0.14f, WATER_BLUE}, {0.16f, 0x4FC3FF_rgb, true}});
-        Scatter(builder, size, 0.32f, [&] { Squiggle(builder, {}, WHITE); });
+        Coats(builder, banks == Banks::Free ? WavyShore(size, POOL_CORNER) : Outlines::Rectangle(size), size, 3 * LAYER,
+              {{0.026f, 0xFFF6DC_rgb}, {0.056f, 0x1668C4_rgb}, {0.14f, WATER_BLUE}, {0.16f, 0x4FC3FF_rgb, true}});
     });
+}
+
+void AddRipples(GameObject& water, Vec2 size) {
+    constexpr float PERIOD = 3.4f;
+    constexpr Vec2 DRIFT{0.04f, 0.014f};
+    // Two sets that drift against each other.
+    for (const int set : {0, 1}) {
+        const MeshPtr ripples = Mesh::Lazy([=](MeshBuilder& builder) {
+            const auto painted = builder.With(Finish::Decal);
+            int count = 0;
+            Scatter(builder, size - 2 * DRIFT.x, 0.26f, [&] {
+                if (count++ % 2 == set) Squiggle(builder, {}, set == 0 ? WHITE : 0xC8EEFF_rgb);
+            });
+        });
+        const auto drift = [=](MeshRenderer& renderer, float time, const View&) {
+            const float angle = 2 * PI * time / PERIOD + PI * static_cast<float>(set);
+            renderer.transform().SetLocalPosition({DRIFT.x * std::sin(angle), 0, DRIFT.y * std::cos(angle)});
+        };
+        IdleMotion::Add(water, "Ripples", ripples, drift).castsShadow = false;
+    }
 }
 
 MeshPtr Sand(Vec2 size, float cornerRadius) {
     return Mesh::Lazy([=](MeshBuilder& builder) {
         const auto painted = builder.With(Finish::Decal);
-        Coats(builder, size, cornerRadius, 3 * LAYER,
+        Coats(builder, WavyShore(size, cornerRadius), size, 3 * LAYER,
               {{0.02f, 0xFFF3CF_rgb}, {0.048f, 0xDDA653_rgb}, {0.14f, SAND_YELLOW}, {0.16f, 0xFFE7A8_rgb, true}});
         Scatter(builder, size, 0.32f, [&] { Squiggle(builder, {}, 0xE8B865_rgb); });
     });
 }
 
-MeshPtr Ice(Vec2 size, float cornerRadius) {
+MeshPtr Ice(Vec2 size, Banks banks) {
     return Mesh::Lazy([=](MeshBuilder& builder) {
         const auto painted = builder.With(Finish::Decal);
-        Coats(builder, size, cornerRadius, 3 * LAYER,
+        Coats(builder, banks == Banks::Free ? JaggedShore(size, FLOE_CORNER) : Outlines::Rectangle(size), size, 3 * LAYER,
               {{0.028f, WHITE}, {0.058f, 0x8FE0F7_rgb}, {0.14f, ICE_BLUE}, {0.16f, 0xCDF8FF_rgb, true}});
         const auto gleam = [&](float x, float width, float length) {
             const Vec2 half(length * 0.6f, length);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Mesh.h"
+#include "engine/scene/GameObject.h"
 #include "foundation/Namespaces.h"
 
 // What lies flat on the floor, centred on its origin. Sizes are world units.
@@ -16,10 +17,16 @@ constexpr float PAD_CHEVRONS_HEIGHT = 0.012f;
 // A springboard (x by z), 0.02 high, with arrows along +z.
 MeshPtr JumpPad(Vec2 size = {0.4f, 0.4f});
 
+// A patch has a free shape; a surface that fills its part runs straight along the walls.
+enum class Banks { Free, Straight };
+// How far a free edge strays from the rectangle that the ball meets: about half a ball's radius.
+constexpr float SHORE_WANDER = 0.032f;
+
 // Surfaces fill `size` (x by z) with a rim and a darker bank. Make them at their true size: scaling stretches the rim.
+MeshPtr Water(Vec2 size, Banks banks = Banks::Free);
+void AddRipples(GameObject& water, Vec2 size);
 // `cornerRadius` is limited to half the shorter side.
-MeshPtr Water(Vec2 size, float cornerRadius = 0.2f);
 MeshPtr Sand(Vec2 size, float cornerRadius = 0.2f);
-MeshPtr Ice(Vec2 size, float cornerRadius = 0.12f);
+MeshPtr Ice(Vec2 size, Banks banks = Banks::Free);
 
 }  // namespace Golf::Art

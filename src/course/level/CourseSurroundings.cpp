@@ -4,8 +4,21 @@
 #include "course/level/LevelController.h"
 #include "course/track/TrackConstructor.h"
 #include "foundation/events/EventsController.h"
+#include "foundation/sound/SoundsAndMusicHolder.h"
 
 namespace Golf::World {
+namespace {
+
+SoundIds AmbienceOf(TrackSkinType skin) {
+    switch (skin) {
+        case TrackSkinType::Sand: return SoundIds::BackWorld2;
+        case TrackSkinType::Canyon:
+        case TrackSkinType::Snow: return SoundIds::BackWorld3;
+        default: return SoundIds::Back;
+    }
+}
+
+}  // namespace
 
 void CourseSurroundings::OnEnable() {
     EventsController::AddListener(EventsType::OnLevelStart, this, &CourseSurroundings::Fit);
@@ -13,12 +26,21 @@ void CourseSurroundings::OnEnable() {
 
 void CourseSurroundings::OnDisable() {
     EventsController::RemoveListener(EventsType::OnLevelStart, this, &CourseSurroundings::Fit);
+    Hush();
 }
 
 void CourseSurroundings::Fit(const LevelController& /*level*/) {
     const TrackConstructor& track = LevelController::instance().track();
     transform().SetPosition(track.transform().position() + Axis::UP * track.lowestFloor);
     Art::AddWeather(gameObject(), track.data.skin);
+    Hush();
+    ambience = AmbienceOf(track.data.skin);
+    SoundsAndMusicHolder::instance().PlaySound(*ambience);
+}
+
+void CourseSurroundings::Hush() {
+    if (ambience && SoundsAndMusicHolder::isExist()) SoundsAndMusicHolder::instance().StopSound(*ambience);
+    ambience.reset();
 }
 
 }  // namespace Golf::World

@@ -1,14 +1,17 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/GameObject.h"
 #include "foundation/Namespaces.h"
+#include "foundation/sound/SoundIds.h"
 
 namespace Golf::World {
 
 class LevelController;
 
 // Fits what lies around a course to the course that the level has placed: this object goes to the height of its
-// lowest floor, and takes its world's weather.
+// lowest floor, and takes its world's weather and its background sound.
 class CourseSurroundings final : public Component {
 public:
     void OnEnable() override;
@@ -16,6 +19,9 @@ public:
 
 private:
     void Fit(const LevelController& level);
+    void Hush();
+
+    std::optional<SoundIds> ambience;  // while it plays
 };
 
 }  // namespace Golf::World

@@ -12,7 +12,7 @@ const AudioClip::Content& AudioClip::content() const {
     if (const VorbisDecoder decoder(loaded->bytes); decoder.isValid()) {
         loaded->seconds = static_cast<float>(decoder.frameCount()) / static_cast<float>(decoder.sampleRate());
     } else {
-        Log::Warning("[Audio] Can't read the clip {}", file.filename().string());
+        Log::Write(Log::Level::Fault, fmt::format("Can't read the clip {}", file.filename().string()));
     }
     return *loaded;
 }

@@ -9,7 +9,7 @@
 // The game's log, on standard error. Safe from any thread.
 namespace Engine::Log {
 
-// `Fault` is an exception that no game code handled: always a bug, and tests fail on it.
+// `Fault` is an exception that no game code handled, or missing content: always a bug, and tests fail on it.
 enum class Level { Info, Warning, Error, Fault };
 
 using Sink = std::function<void(Level, std::string_view)>;

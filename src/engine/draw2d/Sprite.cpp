@@ -48,7 +48,7 @@ bool Sprite::exists() const {
 Picture Sprite::Load() const {
     if (picture) return *picture;
     std::optional<Picture> decoded = Picture::Decode(Files::Read(FileOf(key)).value_or(""));
-    if (!decoded) Log::Error("[Sprite] No picture named {}", key);
+    if (!decoded) Log::Write(Log::Level::Fault, fmt::format("No picture named {}", key));
     return std::move(decoded).value_or(Picture());
 }
 

@@ -34,7 +34,7 @@ public:
     // Unique among all sprites; made up for those that have no file.
     const std::string& name() const { return key; }
     bool exists() const;
-    // Reads the pixels anew. A missing file is logged and gives an empty picture.
+    // Reads the pixels anew. A missing file is logged as a fault and gives an empty picture.
     Picture Load() const;
     const TextureSource* textureSource() const { return source.get(); }
 

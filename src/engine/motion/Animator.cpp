@@ -30,6 +30,11 @@ Animator& Animator::OnTrigger(std::string name, Clip clip, int layer) {
     return *this;
 }
 
+Animator& Animator::Unanimated(std::string name) {
+    parameters.try_emplace(std::move(name));
+    return *this;
+}
+
 Animator& Animator::Default(Clip clip, int layer) {
     layers[layer].initial = Share(std::move(clip));
     if (isActiveAndEnabled() && !IsPlaying(layer)) Play(layer, layers[layer].initial);
@@ -37,7 +42,7 @@ Animator& Animator::Default(Clip clip, int layer) {
 }
 
 void Animator::SetBool(std::string_view name, bool value) {
-    Parameter& parameter = parameters[std::string(name)];
+    Parameter& parameter = Find(name);
     if (std::exchange(parameter.value, value) == value || !isActiveAndEnabled()) return;
     Play(parameter.layer, value ? parameter.whenTrue : parameter.whenFalse);
 }
@@ -48,14 +53,14 @@ bool Animator::GetBool(std::string_view name) const {
 }
 
 void Animator::SetTrigger(std::string_view name) {
-    Parameter& parameter = parameters[std::string(name)];
+    Parameter& parameter = Find(name);
     parameter.isTrigger = true;
     parameter.value = !isActiveAndEnabled();
     if (isActiveAndEnabled()) Play(parameter.layer, parameter.whenTrue);
 }
 
 void Animator::ResetTrigger(std::string_view name) {
-    parameters[std::string(name)].value = false;
+    Find(name).value = false;
 }
 
 bool Animator::IsPlaying(int layer) const {
@@ -80,6 +85,12 @@ void Animator::OnDisable() {
         layer.clip = nullptr;
         ++layer.playCount;
     }
+}
+
+Animator::Parameter& Animator::Find(std::string_view name) {
+    if (const auto found = parameters.find(name); found != parameters.end()) return found->second;
+    Log::Write(Log::Level::Fault, fmt::format("No animation for the parameter {} of {}", name, gameObject().name));
+    return parameters[std::string(name)];
 }
 
 void Animator::Play(int index, ClipPtr clip) {

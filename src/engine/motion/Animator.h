@@ -19,8 +19,9 @@ public:
     Animator& OnBool(std::string name, Clip whenTrue, Clip whenFalse, int layer = 0);
     Animator& OnTrigger(std::string name, Clip clip, int layer = 0);
     Animator& Default(Clip clip, int layer = 0);
+    // Declares a parameter that is only remembered. To set one that was never declared is a fault.
+    Animator& Unanimated(std::string name);
 
-    // A parameter that chooses no clip is only remembered.
     void SetBool(std::string_view name, bool value);
     bool GetBool(std::string_view name) const;
     // Set while the animator is off, a trigger plays when it is next enabled.
@@ -54,6 +55,7 @@ private:
         int playCount = 0;  // tells that a call has started another clip
     };
 
+    Parameter& Find(std::string_view name);
     void Play(int layer, ClipPtr clip);
     void Advance(Layer& layer, float seconds);
     static void Pose(const Clip& clip, float time);

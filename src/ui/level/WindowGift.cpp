@@ -5,6 +5,7 @@
 #include "foundation/economy/CurrenciesManager.h"
 #include "foundation/events/EventsController.h"
 #include "ui/level/LevelTexts.h"
+#include "ui/overlay/UIManager.h"
 
 namespace Golf::UI {
 
@@ -37,6 +38,7 @@ void WindowGift::Close() {
 
 void WindowGift::Grant(const GiftInside& inside) const {
     const auto addCurrency = [&](CurrencyID id) {
+        UIManager::instance().FlashCounters();
         CurrenciesManager::instance().AddCurrencyAnimated({id, inside.giftValue}, icon->transform().position());
     };
     const auto addPowerUp = [&](PowerUpID id) { World::PowerUpsManager::instance().AddPowerUp(id, inside.giftValue); };

@@ -3,6 +3,7 @@
 #include "course/level/LevelData.h"
 #include "engine/core/Log.h"
 #include "foundation/flow/GameFlow.h"
+#include "ui/currency/GeneratedCurrency.h"
 #include "ui/gauges/UIPowerIndicator.h"
 #include "ui/level/WindowAdditionalHits.h"
 #include "ui/level/WindowGift.h"
@@ -53,11 +54,29 @@ void UIManager::SetFillPercent(float fill) {
 }
 
 void UIManager::ShowPanel(Panel panel, bool isAnimated) {
+    if (panel == Panel::TopMainMenu) areCountersFlashing = false;
     SidePanel(panel).Show(isAnimated);
 }
 
 void UIManager::HidePanel(Panel panel, bool isAnimated) {
+    if (panel == Panel::TopInGame && std::exchange(areCountersFlashing, false)) panelTopMainMenu->Hide(true);
     SidePanel(panel).Hide(isAnimated);
+}
+
+void UIManager::FlashCounters() {
+    constexpr float READING_TIME = 0.7f;
+    if (!panelTopInGame->isVisible) return;
+    areCountersFlashing = true;
+    // At once, since the prize takes its aim as it sets off.
+    panelTopInGame->Hide(false);
+    panelTopMainMenu->Show(false);
+    Invoke("counters", GeneratedCurrency::FLIGHT_TIME + READING_TIME, [this] { EndCountersFlash(); });
+}
+
+void UIManager::EndCountersFlash() {
+    if (!std::exchange(areCountersFlashing, false)) return;
+    panelTopMainMenu->Hide(true);
+    panelTopInGame->Show(true);
 }
 
 PanelSide& UIManager::SidePanel(Panel panel) const {

@@ -35,6 +35,9 @@ public:
     void ShowPanel(Panel panel, bool isAnimated) override;
     void HidePanel(Panel panel, bool isAnimated) override;
 
+    // Swaps the level's top bar for the coin and energy counters, for as long as a prize takes to fly there.
+    void FlashCounters();
+
     void OpenPlayWindow(const World::LevelData& data) override;
     void ClosePlayWindow() override;
     void OpenWinWindow(const World::LevelData& data) override;
@@ -70,6 +73,9 @@ public:
 
 private:
     PanelSide& SidePanel(Panel panel) const;
+    void EndCountersFlash();
+
+    bool areCountersFlashing = false;
 };
 
 }  // namespace Golf::UI

@@ -36,15 +36,18 @@ TEST_F(ArtTest, EveryIslandDiffersAndKeepsWithinTheRoomThatCoursesLeaveIt) {
 }
 
 // What the player sees must be what the ball meets, at any size that a course asks for.
-TEST_F(ArtTest, SizedPiecesCoverExactlyTheirFootprint) {
+TEST_F(ArtTest, SizedPiecesCoverTheirFootprint) {
     for (const Vec2& size : {Vec2(0.2f, 0.2f), Vec2(0.3f, 2), Vec2(3, 0.8f)}) {
-        const Vec3 box{size.x, 0.15f, size.y};
-        for (const MeshPtr& mesh :
-             {Water(size), Sand(size), Ice(size), PadPlate(size, 1), JumpPad(size), SlidingBlock(box)}) {
+        const auto expectCovered = [&](const MeshPtr& mesh, float tolerance) {
             const Mesh::Geometry& geometry = mesh->geometry();
-            EXPECT_THAT(Vec2(geometry.max.x, geometry.max.z), Testing::IsNear(size / 2.0f, 0.005f));
-            EXPECT_THAT(Vec2(geometry.min.x, geometry.min.z), Testing::IsNear(size / -2.0f, 0.005f));
+            EXPECT_THAT(Vec2(geometry.max.x, geometry.max.z), Testing::IsNear(size / 2.0f, tolerance));
+            EXPECT_THAT(Vec2(geometry.min.x, geometry.min.z), Testing::IsNear(size / -2.0f, tolerance));
+        };
+        for (const MeshPtr& mesh : {Water(size, Banks::Straight), Ice(size, Banks::Straight), PadPlate(size, 1),
+                                    JumpPad(size), SlidingBlock({size.x, 0.15f, size.y})}) {
+            expectCovered(mesh, 0.005f);
         }
+        for (const MeshPtr& patch : {Water(size), Sand(size), Ice(size)}) expectCovered(patch, 1.5f * SHORE_WANDER);
     }
 }
 

@@ -131,10 +131,11 @@ TEST_F(SoundSystemTest, WithoutADeviceASoundStillLastsItsTimeAtItsPitch) {
     EXPECT_FALSE(sounds.IsPlaying(EFFECT));
 }
 
-TEST_F(SoundSystemTest, MissingClipIsSilent) {
+TEST_F(SoundSystemTest, MissingClipIsSilentAndAFault) {
     Definition(MUSIC).clips = {std::make_shared<AudioClip>(folder / "none.ogg")};
     sounds.PlayMusic(MUSIC);
     EXPECT_LT(LoudnessAfter(0.1), SILENT);
+    EXPECT_THAT(log.TakeFaults(), testing::Contains(testing::HasSubstr("none.ogg")));
 }
 
 TEST_F(SoundSystemTest, GroupVolumeReadsBackAndCutsOffNearZero) {

@@ -154,5 +154,17 @@ TEST_F(OverlayTest, AGiftIsGrantedOnceWhenItsWindowCloses) {
     EXPECT_TRUE(World::LevelController::isGiftTaken(NUMBER));
 }
 
+TEST_F(OverlayTest, AGiftOfCoinsFliesToACounterThatCanBeSeen) {
+    lane.AddPickUp("Gift", {0, -1.5f}).amount = 40;
+    Play();
+    Shoot(Lane::AHEAD, 0.22f);
+    Tap("WindowGift.Close");
+    Step(2);
+    EXPECT_TRUE(Shows("140"));
+    Step(2);
+    EXPECT_FALSE(hub().panelTopMainMenu->isVisible);
+    EXPECT_TRUE(CanTap("WindowPause.Open"));
+}
+
 }  // namespace
 }  // namespace Golf::UI

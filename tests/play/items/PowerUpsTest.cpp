@@ -5,6 +5,7 @@
 #include "engine/render/LineRenderer.h"
 #include "foundation/progress/ProgressManager.h"
 #include "play/items/ItemsPlayTest.h"
+#include "play/level/BallOnScreen.h"
 
 namespace Golf::World {
 namespace {
@@ -85,14 +86,13 @@ TEST_F(PowerUpsTest, TheShieldBreaksCrystalsForOneShot) {
 
 TEST_F(PowerUpsTest, TheLaserPointsWhereTheBallThenGoesAtEveryCameraYaw) {
     Play();
-    const Vec2 centre{270, 360};
-    const Vec2 finger = centre + Vec2(40, -130);
+    const Vec2 finger = BALL + Vec2(40, -130);
     for (int turn = 0; turn < 5; ++turn) {
         level().cameraController().Rotate(67);
         PowerUpsManager::instance().Find(PowerUpID::laser_shot)->SetCount(1);
         Use(PowerUpID::laser_shot);
         Step(1);
-        driver->Pointer(TouchPhase::Began, centre);
+        driver->Pointer(TouchPhase::Began, BALL);
         driver->Pointer(TouchPhase::Moved, finger);
         Screenshot(fmt::format("laser-{}", turn));
         const LineRenderer& line = *ball().ballLaser->mLineRenderer;

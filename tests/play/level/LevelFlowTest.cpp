@@ -2,6 +2,7 @@
 #include "course/items/pickups/PickUpGift.h"
 #include "engine/motion/Animator.h"
 #include "foundation/progress/ProgressManager.h"
+#include "play/level/BallOnScreen.h"
 #include "support/play/LaneTest.h"
 #include "ui/level/WindowAdditionalHits.h"
 
@@ -46,7 +47,7 @@ TEST_F(LevelFlowTest, WithoutHitsTheBallIsNotArmedUntilThePlayerPlaysOn) {
     EXPECT_TRUE(Shows("Last hit"));
     ShootAndWait(Lane::AHEAD, Lane::TAP_POWER);
     UntilState("Lose");
-    Drag({270, 360}, {370, 360});
+    Drag(BALL, BALL + Vec2(100, 0));
     UntilWindow("WindowAdditionalHits");
     EXPECT_EQ(level().data().hitsUsed, 2);
 

@@ -17,7 +17,6 @@ constexpr float SLAB_DEPTH = 0.1f;
 // A trigger that stands this little above the floor is touched only by a ball whose centre is within 0.025 of it.
 constexpr float TRIGGER_TOP = 0.005f;
 constexpr float SAND_CORNER = 0.2f;
-constexpr float POOL_CORNER = 0.12f;
 // The water's trigger stops short of the bank, so that a ball drowns only where nothing else holds it.
 constexpr float BANK = 0.045f;
 constexpr float WATER_DEPTH = 0.3f;
@@ -29,8 +28,8 @@ Collider& AddSlab(const Surface& surface, GameObject& body, PhysicsMaterial mate
                                  Axis::DOWN * (SLAB_DEPTH / 2));
 }
 
-float CornerOf(const Surface& surface) {
-    return surface.coversPart() ? 0.01f : POOL_CORNER;
+Art::Banks BanksOf(const Surface& surface) {
+    return surface.coversPart() ? Art::Banks::Straight : Art::Banks::Free;
 }
 
 // `size`, here and for the other two.
@@ -43,12 +42,13 @@ void AssembleSand(const SandSurface& sand, GameObject& body) {
 }
 
 void AssembleIce(const IceSurface& ice, GameObject& body) {
-    AddMesh(body, "Look", Art::Ice(ice.extent(), CornerOf(ice))).castsShadow = false;
+    AddMesh(body, "Look", Art::Ice(ice.extent(), BanksOf(ice))).castsShadow = false;
     AddSlab(ice, body, PhysicsMaterial::Ice());
 }
 
 void AssembleWater(WaterSurface& water, GameObject& body) {
-    AddMesh(body, "Look", Art::Water(water.extent(), CornerOf(water))).castsShadow = false;
+    AddMesh(body, "Look", Art::Water(water.extent(), BanksOf(water))).castsShadow = false;
+    Art::AddRipples(body, water.extent());
     water.colliderWater = AddSlab(water, body, PhysicsMaterial::Ground());
     const Vec2 open = water.extent() - 2 * BANK;
     AddTrigger<BoxCollider>(body, TagsConstantList::water, Vec3(open.x, WATER_DEPTH, open.y),

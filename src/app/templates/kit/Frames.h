@@ -40,7 +40,7 @@ struct Window {
 };
 
 //     auto [window, body] = AddWindow<UI::WindowPause>(ui.windows);
-//     Node card = AddDialog(body, Term("pause"), 840, 900);
+//     Node card = AddDialog(body, Term("level_paused"), 840, 900);
 //     AddCloseButton(card, HANDLER(window, Close));
 template <class T>
 Window<T> AddWindow(Node parent, Color dimmer = Theme::DIMMER) {

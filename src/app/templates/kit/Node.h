@@ -140,6 +140,8 @@ public:
     Node OnClick(Handler handler) const;
     // For a button whose handler makes a sound of its own.
     Node Silent() const;
+    // With the brighter sound of a button that starts a game. Call it before OnClick.
+    Node StartsPlay() const;
 
 private:
     Node Aligned(TextAlign align, float share) const;

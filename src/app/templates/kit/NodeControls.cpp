@@ -18,11 +18,16 @@ constexpr float ICON_SHARE = 0.66f;
 // Owns a button's click sound, so that it can be taken away again.
 class ClickSound final : public Component {};
 
+void PlayOnClick(const Node& node, SoundIds sound) {
+    node.Get<Engine::Button>().onClick.Add(&node.Get<ClickSound>(),
+                                           [sound] { SoundsAndMusicHolder::instance().PlaySound(sound); });
+}
+
 Engine::Button& MakeClickable(const Node& node) {
     node.Add<HitArea>().raycastMargins = Insets::All(-REACH);
     auto& button = node.Add<Engine::Button>();
-    button.onClick.Add(&node.Add<ClickSound>(),
-                       [] { SoundsAndMusicHolder::instance().PlaySound(SoundIds::buttonClick); });
+    node.Add<ClickSound>();
+    PlayOnClick(node, SoundIds::buttonClick);
     return button;
 }
 
@@ -86,6 +91,11 @@ Node Node::OnClick(Handler handler) const {
     auto& button = Get<Engine::Button>();
     if (button.id.empty()) button.id = std::move(handler.id);
     button.onClick.Add(std::move(handler.call));
+    return *this;
+}
+
+Node Node::StartsPlay() const {
+    PlayOnClick(Silent(), SoundIds::buttonPlay);
     return *this;
 }
 

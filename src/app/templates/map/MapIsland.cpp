@@ -24,7 +24,7 @@ constexpr float ROAD_EDGE = 0.035f;
 constexpr float LEVEL_RADIUS = 0.36f;
 constexpr float PHONE_HALF_WIDTH = 1.85f;  // landmarks stay where every screen shows them
 constexpr float ANYWHERE = 100;
-constexpr float PLANTS_PER_AREA = 1.7f;  // attempts, for each square unit
+constexpr float PLANTS_PER_AREA = 3.4f;  // attempts, for each square unit
 constexpr float LITTER_PER_AREA = 4;
 constexpr float PATCHES_PER_AREA = 0.45f;
 constexpr int LANDMARK_ATTEMPTS = 80;  // at each size
@@ -226,7 +226,7 @@ bool MapIsland::HasRoom(Vec2 place, float radius, float height) const {
     if (!Contains(outline, place) || DistanceTo(outline, place, true) < std::min(radius, 0.5f) * 0.8f + 0.04f)
         return false;
     for (const Plot& plot : taken) {
-        if (glm::distance(place, plot.centre) < radius + plot.radius + 0.1f) return false;
+        if (glm::distance(place, plot.centre) < radius + plot.radius + 0.03f) return false;
     }
     // From 45 degrees above, a thing hides as much ground behind it as it is tall.
     for (const float behind : {0.f, height * 0.6f}) {

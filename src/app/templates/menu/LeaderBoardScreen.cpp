@@ -84,7 +84,7 @@ void AddTab(Node tabs, UI::PanelTabsType type, std::string_view term, UI::PanelL
     const auto wear = [&skin = button.Get<Skin>()](const Theme::Surface& surface) {
         return Clip().Sampled(0, [&skin, surface](float) { skin.SetSurface(surface); });
     };
-    tab.animator = button.Add<Animator>().OnBool("IsActive", wear(Theme::GOLD), wear(Theme::NAVY));
+    tab.animator = button.Add<Animator>().OnBool("IsActive", wear(Theme::GOLD), wear(Theme::NAVY)).Unanimated("Normal");
 }
 
 }  // namespace

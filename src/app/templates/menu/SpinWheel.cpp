@@ -12,7 +12,7 @@ using UI::WindowSpinWheel;
 constexpr int SECTORS = GameData::Rewards::WHEEL_SECTORS;
 constexpr float SECTOR_DEGREES = 360.f / SECTORS;
 constexpr float WHEEL_SIZE = 860;
-constexpr Color RAYS = Color::Hex(0xFFB0E8);
+constexpr Color RAYS = Color::Hex(0xE48CFF);
 constexpr float POINTER_FLICK = 22;  // degrees
 
 UI::ItemSpinGift& AddSector(Node disc, int index) {

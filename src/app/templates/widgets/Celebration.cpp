@@ -37,8 +37,8 @@ struct Flake {
 
 Node AddRays(Node parent, float size) {
     const Node rays = parent.Group("Rays");
-    Motion::Spinning(rays.Icon("effects/rays", size).Tint(Color::Hex(0xFFB0E8, 0.75f)), 40);
-    rays.Icon("effects/glow", size * 0.6f).Tint(Color::Hex(0xFFC86A, 0.85f));
+    Motion::Spinning(rays.Icon("effects/rays", size).Tint(Color::Hex(0xEE9CFF, 0.8f)), 40);
+    rays.Icon("effects/glow", size * 0.6f).Tint(Color::Hex(0xFFA47A, 0.95f));
     rays.Add<Animator>().Default(
         Clip().Scale(rays, {{0, 0.4f}, {0.6f, 1, Ease::OutCubic}}).Float(Motion::Alpha(rays), {{0, 0}, {0.4f, 1}}));
     return rays;

@@ -9,7 +9,6 @@ Node AddMessageBanner(Node parent) {
     constexpr float HIDE_TIME = 0.25f;
     const Node root = parent.Group("Message").Top(0, 420);
     const Node panel = root.Group("Panel").Hidden();
-    panel.Icon("effects/glow", 1300, 380).Stretched().Tint(Theme::DIMMER.WithAlpha(0.28f));
 
     auto& message = root.Add<UI::MessageText>();
     message.panel = panel;
