@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 SOURCES = $(shell find src tools tests bench -name '*.h' -o -name '*.cpp')
 CTEST = ctest -j $(JOBS) --output-on-failure --no-tests=error
 
-.PHONY: run build test bench sanitize sounds format check-format configure packages clean
+.PHONY: run build test bench sanitize sounds gallery format check-format configure packages clean
 
 run: configure
 	cmake --build build -j $(JOBS) --target minigolf
@@ -27,6 +27,11 @@ sanitize: packages
 sounds:
 	@scripts/install-packages.sh packages.txt sounds
 	tools/sounds/build.py
+
+gallery: configure
+	@scripts/install-packages.sh packages.txt gallery
+	cmake --build build -j $(JOBS) --target minigolf-drive play_menu_tests
+	tools/gallery/build.py
 
 format: packages
 	@clang-format -i $(SOURCES)

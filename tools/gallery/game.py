@@ -82,6 +82,8 @@ class Game:
         self.until(control="PanelLoading.OnClickGuest")
         self.do("record", set={
             "Tutorial": {"StartStage": TUTORIAL_DONE},
+            "UserName": "Birdie",
+            "UserAvatar": "fox",
             "Levels": [{"ID": 0}, *levels],
             "Currencies": {"Coins": coins, "Energy": energy, "EnergyMax": 15, "EnergyTimeUsed": CLOCK},
             "PowerUps": [{"id": id, "count": count} for id, count in enumerate([3, 2, 0, 1], 1)],
@@ -107,6 +109,7 @@ class Game:
 
     def drag(self, start, end):
         self.pointer("down", *start)
+        self.pointer("move", *((a + b) / 2 for a, b in zip(start, end)))
         self.pointer("move", *end)
         self.pointer("up", *end)
 
@@ -121,6 +124,11 @@ class Game:
         x, y = self.level()["ballScreen"]
         length = share * self.size[1]
         return x - length * math.sin(math.radians(degrees)), y - length * math.cos(math.radians(degrees))
+
+    def let_go(self):
+        """Ends an aim without a shot."""
+        for phase in ("move", "up"):
+            self.pointer(phase, *self.level()["ballScreen"])
 
     def hole_out(self):
         """Plays a battle course with the shots recorded for the bot."""

@@ -16,8 +16,9 @@ def rounded_mask(size):
     return mask.reduce(SUPERSAMPLING)
 
 
-def sheet(pictures, columns=4, captions=True):
-    """`pictures` are (caption, image) pairs of one size."""
+def sheet(pictures, columns=4):
+    """`pictures` are (caption or None, image) pairs of one size."""
+    captions = any(caption for caption, _ in pictures)
     width, height = pictures[0][1].size
     cell = (width + GAP, height + GAP + (CAPTION if captions else 0))
     columns = min(columns, len(pictures))

@@ -41,7 +41,7 @@ def first_steps():
         game.replay(1)
         yield "In the hole", game.after(0.8)
         game.until(control="WindowWinGame.OnPressNext")
-        yield "Level won", game.picture()
+        yield "Level won", game.after(2)
 
 
 def quest_map():
@@ -70,6 +70,7 @@ def menus():
         game.hold("WindowOptions.OnAboutPress", 4)
         yield "About", game.picture()
         game.tap("WindowPopUp.Close")
+        game.tap("WindowOptions.Open")
         game.tap("WindowMoreGames.Open")
         yield "More games", game.picture()
 
@@ -114,8 +115,6 @@ def battle():
         yield "Offline", game.picture()
         game.do("network", on=True)
         game.tap("ScreenBattle.OnClickRetry")
-        game.tap("Nickname")
-        game.do("type", text="Birdie")
         yield "Profile", game.picture()
         game.tap("PanelInputField.OnClickSave")
         yield "Arenas", game.picture()
@@ -124,7 +123,7 @@ def battle():
         game.until(control="WindowBattleSearch.OnClickPlay")
         yield "An opponent", game.after(1.5)
         game.until(state="Overview")
-        yield "Counting down", game.after(4)
+        yield "Counting down", game.after(7.5)
         game.until(state="Aiming")
         game.step(4)
         yield "A battle", game.after(1)
@@ -150,7 +149,7 @@ def battle():
 def rare_windows():
     """Those that need a second phone or a server's say-so, which only the scenarios can arrange."""
     scenarios = "ConnectTest.Cancelled*:ConnectTest.KeepingTheLocal*:OptionsTest.Locked*:OptionsTest.RateUs*"
-    captions = {"alert": "An alert", "merge": "Two saved games", "update": "Update needed", "rate": "Rate us"}
+    captions = {"alert": "An alert", "merge": "Two saved games", "update": "Update needed", "rate-us": "Rate us"}
     with tempfile.TemporaryDirectory() as folder:
         subprocess.run([BUILD / "tests/play_menu_tests", f"--gtest_filter={scenarios}"], check=True,
                        env={**os.environ, "MINIGOLF_SHOTS": folder}, stdout=subprocess.DEVNULL)

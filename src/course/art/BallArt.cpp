@@ -86,11 +86,11 @@ MeshPtr Ball(Color color) {
 
 MeshPtr ShieldBubble() {
     return Mesh::Lazy([](MeshBuilder& builder) {
-        builder.Sphere({}, 0.11f, Color::Hex(0x7FE9FF, 0.4f));
+        builder.Sphere({}, 0.125f, Color::Hex(0x3FB4FF, 0.5f));
         for (const float tilt : {-28.0f, 28.0f}) {
             const auto tilted = builder.At({}, {tilt, 0, tilt});
-            const Outline hoop = Circle(0.112f);
-            builder.Band(AtHeight(hoop, 0.005f), AtHeight(hoop, -0.005f), WHITE.WithAlpha(0.75f));
+            const Outline hoop = Circle(0.127f);
+            builder.Band(AtHeight(hoop, 0.007f), AtHeight(hoop, -0.007f), WHITE.WithAlpha(0.9f));
         }
     });
 }

@@ -48,12 +48,31 @@ void Hover(MeshRenderer& renderer, float time, const View& view) {
         .SetRotation(Euler(LEAN_BACK, yaw, 0) * Euler(0, 2 * twirl + SWAY * std::sin(2 * PI * time / SWAY_PERIOD), 0));
 }
 
+struct Wrapping {
+    Color top, light, dark;
+};
+
+constexpr Wrapping PAPER{0xFF8FAB_rgb, 0xFF4F7B_rgb, 0xE23468_rgb};
+constexpr Wrapping RIBBON{0xFFEA7A_rgb, GOLD, 0xFFB41F_rgb};
+
+// Shaded by hand, so that a gift is as bright high over the course as it is on the floor.
+void WrappedBox(MeshBuilder& builder, Vec3 size, const Wrapping& colors) {
+    const Outline outline = Outlines::Rectangle({size.x, size.z});
+    const Ring top = AtHeight(outline, size.y), bottom = AtHeight(outline, 0);
+    builder.FaceTowards(Axis::UP, top, colors.top);
+    for (std::size_t i = 0; i < top.size(); ++i) {
+        const std::size_t next = (i + 1) % top.size();
+        builder.FaceTowards(bottom[i] + bottom[next], {top[i], top[next], bottom[next], bottom[i]},
+                            i % 2 ? colors.light : colors.dark);
+    }
+}
+
 // Two ribbons that cross over a box.
 void Ribbons(MeshBuilder& builder, float side, float height) {
     constexpr float WIDTH = 0.05f;
     constexpr float PROUD = 0.003f;
-    builder.Box({}, {WIDTH, height + PROUD, side + 2 * PROUD}, GOLD);
-    builder.Box({}, {side + 2 * PROUD, height + PROUD, WIDTH}, GOLD);
+    WrappedBox(builder, {WIDTH, height + PROUD, side + 2 * PROUD}, RIBBON);
+    WrappedBox(builder, {side + 2 * PROUD, height + PROUD, WIDTH}, RIBBON);
 }
 
 }  // namespace
@@ -114,21 +133,22 @@ GameObject& AddHovering(GameObject& parent, MeshPtr mesh) {
 
 MeshPtr GiftBody() {
     return Mesh::Lazy([](MeshBuilder& builder) {
-        const auto bright = builder.With(Finish::Luminous);
-        builder.Box({}, {0.19f, 0.15f, 0.19f}, 0xFF4F7B_rgb, 0, 0xFFF3B0_rgb);
+        const auto bright = builder.With(Finish::SelfLit);
+        WrappedBox(builder, {0.19f, 0.15f, 0.19f}, {0xFFF3B0_rgb, PAPER.light, PAPER.dark});
         Ribbons(builder, 0.19f, 0.145f);
     });
 }
 
 MeshPtr GiftLid() {
     return Mesh::Lazy([](MeshBuilder& builder) {
-        const auto bright = builder.With(Finish::Luminous);
-        builder.Box({}, {0.22f, 0.055f, 0.22f}, 0xFF7396_rgb, 0.008f);
+        const auto bright = builder.With(Finish::SelfLit);
+        WrappedBox(builder, {0.22f, 0.055f, 0.22f}, {PAPER.top, 0xFF6A90_rgb, 0xF04878_rgb});
         Ribbons(builder, 0.22f, 0.055f);
         for (const float lean : {-58.0f, 58.0f}) {
-            const auto loop = builder.At({0, 0.06f, 0}, {0, 45, lean});
-            builder.Lathe({}, {{0.025f, 0.11f, GOLD}, {0.045f, 0.08f, GOLD}, {0.01f, 0, COIN_GOLD}}, 5);
+            const auto loop = builder.At({0, 0.06f, 0}, {0, 35, lean});
+            builder.Lathe({}, {{0.02f, 0.11f, RIBBON.top}, {0.042f, 0.085f, RIBBON.light}, {0.01f, 0, RIBBON.dark}}, 8);
         }
+        builder.Sphere({0, 0.072f, 0}, 0.024f, RIBBON.top, 10);
     });
 }
 

@@ -13,7 +13,7 @@ namespace {
 
 constexpr float LAYER = 0.002f;  // between two coats of paint
 constexpr float POOL_CORNER = 0.22f;
-constexpr float FLOE_CORNER = 0.13f;
+constexpr float FLOE_CORNER = 0.17f;
 
 struct PadColors {
     Color arrows;
@@ -70,13 +70,18 @@ Outline Subdivided(const Outline& outline, float step) {
 
 // A rounded rectangle whose edge meanders, as a pool's or a bunker's does.
 Outline WavyShore(Vec2 size, float cornerRadius) {
-    constexpr float WAVELENGTH = 0.75f;
+    constexpr float WAVELENGTH = 0.9f;
+    constexpr float CORNER_REACH = 0.75f;
     Outline shore = Subdivided(Outlines::RoundedRectangle(size, cornerRadius, 6), 0.05f);
-    const float waves = std::max(std::round(2 * (size.x + size.y) / WAVELENGTH), 3.0f);
+    // An odd number, so that no two sides are alike.
+    const float waves = std::max(std::round((size.x + size.y) / WAVELENGTH), 1.0f) * 2 + 1;
     const float phase = RandomFor(size).Range(0.0f, 2 * PI);
     for (std::size_t i = 0; i < shore.size(); ++i) {
         const float around = 2 * PI * static_cast<float>(i) / static_cast<float>(shore.size());
-        const float swell = 0.7f * std::sin(waves * around + phase) + 0.3f * std::sin((waves - 2) * around);
+        // The sides bulge and the corners give way, or the shape would be a cushion's.
+        const Vec2 reach = glm::abs(2.0f * shore[i] / size);
+        const float bulge = std::cos(PI * std::min(reach.x * reach.y / CORNER_REACH, 1.0f));
+        const float swell = 0.55f * bulge + 0.45f * std::sin(waves * around + phase);
         shore[i] *= 1.0f + 2 * SHORE_WANDER * swell / size;
     }
     return shore;
@@ -84,7 +89,7 @@ Outline WavyShore(Vec2 size, float cornerRadius) {
 
 // One whose edge is broken, as a floe's is.
 Outline JaggedShore(Vec2 size, float cornerRadius) {
-    Outline shore = Subdivided(Outlines::RoundedRectangle(size, cornerRadius, 1), 0.3f);
+    Outline shore = Subdivided(Outlines::RoundedRectangle(size, cornerRadius, 1), 0.45f);
     RandomStream random = RandomFor(size);
     for (Vec2& point : shore) point *= 1.0f + 2 * SHORE_WANDER * random.Range(-1.0f, 1.0f) / size;
     return shore;

@@ -19,8 +19,8 @@ MeshPtr JumpPad(Vec2 size = {0.4f, 0.4f});
 
 // A patch has a free shape; a surface that fills its part runs straight along the walls.
 enum class Banks { Free, Straight };
-// How far a free edge strays from the rectangle that the ball meets: about half a ball's radius.
-constexpr float SHORE_WANDER = 0.032f;
+// How far a free edge strays from the rectangle that the ball meets: less than a ball's radius.
+constexpr float SHORE_WANDER = 0.04f;
 
 // Surfaces fill `size` (x by z) with a rim and a darker bank. Make them at their true size: scaling stretches the rim.
 MeshPtr Water(Vec2 size, Banks banks = Banks::Free);

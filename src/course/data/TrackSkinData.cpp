@@ -13,8 +13,12 @@ using World::DecorationSize;
 constexpr Color CUP_COLOR = Color::Hex(0x14152F);
 constexpr float CUP_WALL_DARKNESS = 0.6f;
 constexpr float TRIM_TOP_LIGHTNESS = 0.15f;
-constexpr Color SUNLIGHT = Color::Hex(0xFFFFEA);
-constexpr float SLOPE_LIGHTNESS = 0.2f;
+// Brighter, not whiter: white would turn a slope grey wherever it faces away from the sun.
+constexpr float SLOPE_BRIGHTNESS = 1.17f;
+
+Color Brightened(Color color, float factor) {
+    return {std::min(color.r * factor, 1.0f), std::min(color.g * factor, 1.0f), std::min(color.b * factor, 1.0f), 1};
+}
 
 TrackSkinData MakeSkin(TrackSkinType type, std::string_view name) {
     const Art::WorldPalette& palette = Art::WorldPalette::Of(type);
@@ -30,7 +34,7 @@ TrackSkinData MakeSkin(TrackSkinType type, std::string_view name) {
         .materialFinishHoleDown = {CUP_COLOR},
         .materialKeel = {palette.bodyLower},
         .materialPillar = {palette.pillar},
-        .materialSlope = {Lerp(palette.floor, SUNLIGHT, SLOPE_LIGHTNESS)},
+        .materialSlope = {Brightened(palette.floor, SLOPE_BRIGHTNESS)},
         .materialWallShade = {palette.floorDeep},
     };
     for (const auto& [size, sizeName] : {std::pair{DecorationSize::Small, "Small"},

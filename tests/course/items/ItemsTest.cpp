@@ -69,7 +69,7 @@ TEST_F(ItemsTest, ADoorTakesEachOfItsOwnKeysOnce) {
     auto& second = Place<PickUpKey>("red");
     auto& stranger = Place<PickUpKey>("blue");
     door.wall = part.AddChild("Wall");
-    door.DoorCrystals = {Spawn<Animator>(), Spawn<Animator>()};
+    for (int i = 0; i < 2; ++i) door.DoorCrystals.emplace_back(Spawn<Animator>().Unanimated(DoorObstacle::DESTROY_TRIGGER));
     door.OnUpdatePart();
     StepFrames();
 

@@ -100,7 +100,7 @@ TEST_F(InterfaceDrawing, MoreThanTheAtlasHoldsStillShowsInOneFrame) {
     Add<Image>(root, {100, 100}).sprite = "no/such_picture";
     EXPECT_THAT(At(0, 800), LooksLike(PURE_RED));
     EXPECT_THAT(At(0, -700), LooksLike(BLUE));
-    EXPECT_EQ(log.Count("No picture named no/such_picture"), 1);
+    EXPECT_THAT(log.TakeFaults(), testing::ElementsAre("No picture named no/such_picture"));
     EXPECT_FALSE(Sprite::Decode("<html>not found</html>"));
 }
 

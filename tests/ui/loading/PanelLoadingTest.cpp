@@ -9,7 +9,7 @@ class PanelLoadingTest : public Testing::EngineTest {
 protected:
     PanelLoadingTest() {
         panel.textLoading = Spawn<Text>();
-        panel.skeletonLogo = Spawn<Animator>();
+        panel.skeletonLogo = Spawn<Animator>().Unanimated("1.Intro").Unanimated("2.Idle");
         panel.particleLoading = GameObject::Create("Balls");
         for (auto* button : {&panel.buttomGuest, &panel.buttomFacebook, &panel.buttomApple, &panel.buttomGameCenter}) {
             *button = Spawn<Button>();

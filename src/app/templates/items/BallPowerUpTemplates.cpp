@@ -18,7 +18,9 @@ namespace {
 
 using namespace World;
 
-constexpr Color LASER_COLOR = Color::Hex(0xFF3B6B);
+// Red would turn brown on the grass and vanish in the canyon.
+constexpr Color LASER_COLOR = Color::Hex(0xFFF6FC);
+constexpr Color LASER_END_COLOR = Color::Hex(0xFF9BE6, 0.85f);
 
 BallLaser& AddLaser(GameObject& ball) {
     GameObject& object = ball.AddChild("Laser");
@@ -26,7 +28,7 @@ BallLaser& AddLaser(GameObject& ball) {
     line.startWidth = 0.035f;
     line.endWidth = 0.025f;
     line.startColor = LASER_COLOR;
-    line.endColor = LASER_COLOR.WithAlpha(0.35f);
+    line.endColor = LASER_END_COLOR;
     auto& laser = object.AddComponent<BallLaser>();
     laser.mLineRenderer = line;
     return laser;

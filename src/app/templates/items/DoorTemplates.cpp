@@ -20,6 +20,8 @@ constexpr float POST_SIZE = 0.19f;
 // No jump clears a locked door.
 constexpr float WALL_HEIGHT = 1.2f;
 constexpr float DOOR_CRYSTAL_SPACING = 0.26f;
+// Seconds; the camera is still on its way to the door when the leaf starts to sink.
+constexpr float SINK_TIME = 0.65f;
 constexpr float USUAL_WIDTH = 1.4f;
 
 // The first two stand on the posts, and any more float in a row between them.
@@ -57,7 +59,7 @@ void AssembleDoor(DoorObstacle& door, GameObject& body) {
     GameObject& leaf = AddMesh(body, "Leaf", Art::DoorLeaf(width)).gameObject();
     door.leaf = leaf.AddComponent<Animator>().OnTrigger(
         DoorObstacle::OPEN_TRIGGER,
-        Clip().Stretch(leaf, {{0, Vec3(1)}, {0.35f, {1, 0, 1}, Ease::InBack}}).Call(0.35f, [&leaf] {
+        Clip().Stretch(leaf, {{0, Vec3(1)}, {SINK_TIME, {1, 0, 1}, Ease::InBack}}).Call(SINK_TIME, [&leaf] {
             leaf.SetActive(false);
         }));
 

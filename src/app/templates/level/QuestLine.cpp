@@ -6,7 +6,7 @@
 namespace Golf::App {
 
 Node AddQuestLine(Node card, float width) {
-    constexpr float TEXT_START = 132, TICK_ROOM = 104;
+    constexpr float TEXT_START = 132, TICK_ROOM = 118;
     const Node well = card.Well(width, 124).Named("Quest");
     const Node gift = well.Icon("icons/gift", 96).Left(72);
     const Node tick = well.Icon("badges/done", 74).Right(60);

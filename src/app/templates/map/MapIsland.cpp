@@ -149,6 +149,7 @@ void MapIsland::DrawLand(MeshBuilder& builder) const {
                      Outlines::AtHeight(Outlines::Offset(outline, width), SEA_LEVEL + lift), color);
     };
     surround(0.34f, 0.01f, 0x5AD3F7_rgb);
+    const auto foam = builder.With(Finish::SelfLit);
     surround(0.12f, 0.02f, 0xEAFDFF_rgb);
 }
 
@@ -208,8 +209,8 @@ bool MapIsland::Plant(MeshBuilder& builder, const MapProps::Prop& prop, int atte
         const Vec2 place = RandomPlace();
         if (std::abs(place.x) > maxDistanceFromMiddle || !HasRoom(place, prop.radius, prop.height)) continue;
         taken.push_back({place, prop.radius});
-        // Turned a little towards the road, which shows two sides of a building.
-        const float yaw = random.Range(18.f, 36.f) * (place.x > 0 ? 1 : -1);
+        // Turned a little towards the sun, which shows two sides of a building and lights its front.
+        const float yaw = random.Range(18.f, 36.f);
         const auto placed = builder.At(AtHeight(place), {0, yaw, 0}, prop.scale);
         prop.draw(builder);
         return true;
