@@ -7,6 +7,7 @@
 #include "engine/core/PerRun.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/AppSettings.h"
+#include "engine/storage/Assets.h"
 #include "foundation/flow/GameFlow.h"
 
 namespace Golf::App {
@@ -42,6 +43,7 @@ void ConnectServices(const Options& options) {
 
 Application::Application(const Options& options)
     : dataFolder(options.runtime.dataFolder), runtime(InFolder(options.runtime, dataFolder)) {
+    Assets::CheckComplete();
     if (!options.settingsFile.empty()) AppSettings::OverrideFromFile(options.settingsFile);
     ConnectServices(options);
     ConnectCrossings();

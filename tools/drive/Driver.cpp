@@ -3,6 +3,7 @@
 #include "drive/Commands.h"
 #include "engine/core/Clock.h"
 #include "engine/core/EnumName.h"
+#include "engine/core/FatalError.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -19,6 +20,8 @@ Json Driver::Execute(const Json& command) {
         Json answer = Json::Object{{"ok", true}};
         FindCommand(command["do"])(*this, command, answer);
         return answer;
+    } catch (const FatalError&) {
+        throw;
     } catch (const std::exception& error) {
         return Json::Object{{"ok", false}, {"error", error.what()}};
     }

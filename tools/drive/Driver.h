@@ -34,7 +34,7 @@ public:
     // Unless `options.runtime.isSimulated` is set, frames follow the real clock.
     explicit Driver(const Golf::App::Options& options);
 
-    // Answers {"ok":true,...} or {"ok":false,"error":...}.
+    // Answers {"ok":true,...} or {"ok":false,"error":...}. Throws only a FatalError.
     Json Execute(const Json& command);
 
     Golf::App::Application& game() { return application; }

@@ -1,6 +1,7 @@
 // The part of GameManager that takes the game from its first frame to its first scene.
 #include "app/flow/GameManager.h"
 #include "app/flow/LoadingManager.h"
+#include "engine/core/FatalError.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Localization.h"
@@ -26,6 +27,8 @@ void TryService(std::string_view step, const std::function<void()>& start) {
     Log::Info("[GameManager] {}...", step);
     try {
         start();
+    } catch (const FatalError&) {
+        throw;
     } catch (const std::exception& error) {
         Log::Error("[GameManager] {} Error! {}", step, error.what());
     }

@@ -44,11 +44,13 @@ void LoadingManager::LoadScene(int sceneIndex, bool showAd) {
 
 Routine LoadingManager::LoadSceneAnimation(int sceneIndex, Routine interstitial, bool immediate) {
     ++runningLoads;
+    const int load = ++latestLoad;
     GameFlow::IsLoading() = true;
     panel->ShowLoading();
     co_await FadeLoadingScreenAnimation(true, immediate);
     co_await interstitial;
-    co_await Scenes::LoadAsync(sceneIndex);
+    // A later load has changed the current level, from which this one's scene would be built.
+    if (load == latestLoad) co_await Scenes::LoadAsync(sceneIndex);
     co_await FadeLoadingScreenAnimation(false, immediate);
     GameFlow::IsLoading() = --runningLoads > 0;
 }

@@ -39,6 +39,7 @@ private:
 
     UI::ScreenID screenID = UI::ScreenID::quest;
     int runningLoads = 0;  // the way to the menu is never refused, so two can overlap
+    int latestLoad = 0;
 };
 
 }  // namespace Golf::Core

@@ -4,6 +4,7 @@
 #include "app/flow/LoadingManager.h"
 #include "app/templates/services/AnalyticsSetUp.h"
 #include "app/templates/versus/BattleSetUp.h"
+#include "app/templates/widgets/SaveWarningBar.h"
 #include "course/quests/QuestManager.h"
 #include "foundation/achievements/AchievementManager.h"
 #include "foundation/singletons/KeepAlive.h"
@@ -16,6 +17,7 @@ void BuildStartScene() {
     Core::GameManager::instance();
     Core::LoadingManager::instance();
     SoundsAndMusicHolder::instance();
+    AddSaveWarningBar();
     // They count only what happens while they exist.
     QuestManager::instance();
     AchievementManager::instance();

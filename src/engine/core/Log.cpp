@@ -5,6 +5,8 @@
 
 #include <mutex>
 
+#include "engine/core/FatalError.h"
+
 namespace Engine::Log {
 namespace {
 
@@ -42,6 +44,9 @@ void Redirect(Sink sink) {
 }
 
 void Fault(const std::exception& error) {
+    if (const auto* fatal = dynamic_cast<const FatalError*>(&error)) fatal->Keep();
+    // Whatever else fails in the last frame follows from that, and would only bury it.
+    if (FatalError::IsKept()) return;
     Write(Level::Fault, fmt::format("Uncaught error: {}", error.what()));
 }
 

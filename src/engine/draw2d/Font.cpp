@@ -58,7 +58,7 @@ Font& Font::Get(FontWeight weight) {
 Font::Font(const std::string& path) : face(std::make_unique<Face>()) {
     if (FT_Init_FreeType(&face->library) || FT_New_Face(face->library, path.c_str(), 0, &face->face) ||
         FT_Stroker_New(face->library, &face->stroker)) {
-        throw std::runtime_error("Cannot load the font " + path);
+        throw AssetError("Cannot load the font " + path);
     }
 }
 

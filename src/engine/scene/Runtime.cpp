@@ -5,6 +5,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Clock.h"
 #include "engine/core/EndRun.h"
+#include "engine/core/FatalError.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/PerRun.h"
 #include "engine/core/Random.h"
@@ -88,6 +89,7 @@ void Runtime::Frame(double elapsedSeconds) {
     UiSystem::EndFrame();
     scheduler.DropEnded();
     tree.FreeDestroyed();
+    FatalError::ThrowKept();
 }
 
 void Runtime::SetFocus(bool focus) {

@@ -1,6 +1,7 @@
 #include "engine/storage/Assets.h"
 
 #include <algorithm>
+#include <sstream>
 
 #include "engine/storage/Files.h"
 
@@ -34,6 +35,15 @@ std::vector<std::string> List(std::string_view folder) {
     }
     std::sort(names.begin(), names.end());
     return names;
+}
+
+void CheckComplete() {
+    std::istringstream names(Read(GeneratedPath("files.txt").string()));
+    for (std::string name; std::getline(names, name);) {
+        const std::filesystem::path file = ShareFolder() / name;
+        std::error_code error;
+        if (!std::filesystem::exists(file, error)) throw AssetError(fmt::format("{} is missing", file.string()));
+    }
 }
 
 std::string Read(std::string_view name) {

@@ -2,19 +2,19 @@
 
 #include <filesystem>
 #include <functional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/FatalError.h"
 #include "engine/storage/JsonRecord.h"
 
 namespace Engine {
 
 // A file of the game is missing or broken; the message names the file and the field.
-class AssetError : public std::runtime_error {
+class AssetError : public FatalError {
 public:
-    using runtime_error::runtime_error;
+    using FatalError::FatalError;
 };
 
 // The files that ship with the game. Names are relative to assets/, as in "data/currencies.json".
@@ -26,6 +26,9 @@ std::filesystem::path Path(std::string_view name);
 std::filesystem::path GeneratedPath(std::string_view name);
 // The names of a folder's files, in order and with the folder in front; empty when there is no such folder.
 std::vector<std::string> List(std::string_view folder);
+
+// Throws for the first file that the build has listed and that is not there, so that no round is cut short by it.
+void CheckComplete();
 
 std::string Read(std::string_view name);
 // Hands the file's content to `read`; a JsonError from there becomes an AssetError too.

@@ -25,19 +25,18 @@ File Open(const fs::path& path, const char* mode) {
     return {std::fopen(path.c_str(), mode), std::fclose};
 }
 
-// On failure errno holds the reason.
-bool Put(const fs::path& path, const char* mode, std::string_view bytes, bool mustOutlastPowerCut) {
+std::error_code Put(const fs::path& path, const char* mode, std::string_view bytes, bool mustOutlastPowerCut) {
     std::error_code ignored;
     fs::create_directories(path.parent_path(), ignored);
     const File file = Open(path, mode);
-    return file && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1) &&
-           std::fflush(file.get()) == 0 && (!mustOutlastPowerCut || fsync(fileno(file.get())) == 0);
+    const bool isWritten = file && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1) &&
+                           std::fflush(file.get()) == 0 && (!mustOutlastPowerCut || fsync(fileno(file.get())) == 0);
+    return {isWritten ? 0 : errno, std::generic_category()};
 }
 
-bool ReportFailure(const fs::path& path) {
-    const std::string reason = std::generic_category().message(errno);
-    Log::Error("Can't write {}: {}", path.string(), reason);
-    return false;
+bool Succeeded(std::error_code error, const fs::path& path) {
+    if (error) Log::Error("Can't write {}: {}", path.string(), error.message());
+    return !error;
 }
 
 }  // namespace
@@ -69,16 +68,20 @@ std::optional<std::string> Read(const fs::path& path) {
 }
 
 bool Write(const fs::path& path, std::string_view bytes) {
+    return Succeeded(TryWrite(path, bytes), path);
+}
+
+std::error_code TryWrite(const fs::path& path, std::string_view bytes) {
     const fs::path draft = path.string() + ".new";
     // A simulated run saves hundreds of times a second, and waiting for the disk would be most of its work.
-    if (Put(draft, "wb", bytes, !Clock::IsSimulated()) && std::rename(draft.c_str(), path.c_str()) == 0) return true;
-    ReportFailure(path);
-    std::remove(draft.c_str());
-    return false;
+    std::error_code error = Put(draft, "wb", bytes, !Clock::IsSimulated());
+    if (!error) fs::rename(draft, path, error);
+    if (error) std::remove(draft.c_str());
+    return error;
 }
 
 bool Append(const fs::path& path, std::string_view bytes) {
-    return Put(path, "ab", bytes, false) || ReportFailure(path);
+    return Succeeded(Put(path, "ab", bytes, false), path);
 }
 
 }  // namespace Engine::Files

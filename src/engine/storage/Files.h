@@ -17,6 +17,8 @@ std::optional<std::filesystem::path> InDataFolder(std::string_view fileName);
 std::optional<std::string> Read(const std::filesystem::path& path);
 // Replaces the file in one step, so that a kill at any moment leaves the old content or the new.
 bool Write(const std::filesystem::path& path, std::string_view bytes);
+// The same, but it answers the reason for a failure and logs nothing.
+std::error_code TryWrite(const std::filesystem::path& path, std::string_view bytes);
 bool Append(const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace Engine::Files

@@ -32,6 +32,7 @@ struct Store {
     std::filesystem::path file = Files::dataFolder() / FILE_NAME;
     Json values = Json::Object();
     bool isChanged = false;
+    std::error_code saveError;
 };
 
 Store& store() {
@@ -73,8 +74,15 @@ void DeleteAll() {
 }
 
 bool Save() {
-    if (store().isChanged) store().isChanged = !Files::Write(store().file, store().values.Dump(2) + '\n');
-    return !store().isChanged;
+    if (!store().isChanged) return true;
+    const std::error_code error = store().saveError = Files::TryWrite(store().file, store().values.Dump(2) + '\n');
+    if (error) Log::Error("Can't write {}: {}", store().file.string(), error.message());
+    store().isChanged = static_cast<bool>(error);
+    return !error;
+}
+
+std::error_code saveError() {
+    return store().saveError;
 }
 
 }  // namespace Engine::Preferences

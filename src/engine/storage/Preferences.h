@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <system_error>
 
 // A small store of texts and integers in the data folder. Changes reach the disk with Save and when the run ends.
 namespace Engine::Preferences {
@@ -20,5 +21,7 @@ void DeleteAll();
 
 // False, and logged, when the disk refused; the changes are then tried again at the next call.
 bool Save();
+// Why the last save failed; no error when it did not.
+std::error_code saveError();
 
 }  // namespace Engine::Preferences

@@ -56,6 +56,14 @@ TEST_F(GameFlowTest, SceneChangesBehindTheLoadingScreenAndTakesItsMusicAlong) {
     EXPECT_FALSE(SoundsAndMusicHolder::instance().IsPlaying(SoundIds::QuestMode));
 }
 
+TEST_F(GameFlowTest, WayHomeOvertakesALevelThatIsStillLoading) {
+    flow().StartQuestLevel(2, false);
+    Step(0.1);
+    flow().LoadMainMenu(UI::ScreenID::quest, false);
+    EXPECT_FALSE(StepUntil([] { return LoadingManager::GetSceneNum() != GameFlow::SCENE_INDEX_HOME; }, 3));
+    EXPECT_TRUE(CanTap("PanelMainMenu.shop"));
+}
+
 TEST_F(GameFlowTest, LevelDecidesTheWorldAndABattleBringsItsOwn) {
     for (const auto& [level, world] : {std::pair{40, 1}, {41, 2}, {120, 3}, {121, 4}, {130, 4}}) {
         AddEmptyCourse("Quest", level);

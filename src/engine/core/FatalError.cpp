@@ -1,0 +1,28 @@
+#include "engine/core/FatalError.h"
+
+#include <optional>
+
+#include "engine/core/PerRun.h"
+
+namespace Engine {
+namespace {
+
+std::optional<FatalError>& kept() {
+    return PerRun<std::optional<FatalError>>();
+}
+
+}  // namespace
+
+void FatalError::Keep() const {
+    if (!kept()) kept() = *this;
+}
+
+bool FatalError::IsKept() {
+    return kept().has_value();
+}
+
+void FatalError::ThrowKept() {
+    if (kept()) throw *kept();
+}
+
+}  // namespace Engine
