@@ -1,9 +1,9 @@
 # A thin front for the CMake presets. `make run` and `make test` are all that a fresh Debian 12 needs.
 JOBS ?= $(shell nproc)
-SOURCES = $(shell find src tools tests bench -name '*.h' -o -name '*.cpp')
+SOURCES = $(shell find src tools tests bench fuzz -name '*.h' -o -name '*.cpp')
 CTEST = ctest -j $(JOBS) --output-on-failure --no-tests=error
 
-.PHONY: run build test bench sanitize sounds gallery format check-format configure packages clean
+.PHONY: run build test bench sanitize soak fuzz sounds gallery format check-format configure packages clean
 
 run: configure
 	cmake --build build -j $(JOBS) --target minigolf
@@ -23,6 +23,19 @@ sanitize: packages
 	cmake --preset sanitize
 	cmake --build build-sanitize -j $(JOBS)
 	$(CTEST) --test-dir build-sanitize
+
+# Ten hours of random play under the sanitizers.
+soak: packages
+	cmake --preset sanitize
+	cmake --build build-sanitize -j $(JOBS) --target minigolf-soak
+	scripts/soak.sh build-sanitize/bin/minigolf-soak $(JOBS) $(ARGS)
+
+# A million inputs for each fuzz target.
+fuzz:
+	@scripts/install-packages.sh packages.txt fuzz
+	cmake --preset fuzz
+	cmake --build build-fuzz -j $(JOBS) --target fuzzers
+	scripts/fuzz.sh build-fuzz/fuzz $(JOBS) $(ARGS)
 
 sounds:
 	@scripts/install-packages.sh packages.txt sounds

@@ -20,9 +20,10 @@ endforeach()
 find_path(MPLUS_FOLDER Mplus1-Black.otf PATHS /usr/share/fonts/opentype/mplus REQUIRED)
 file(COPY ${MPLUS_FOLDER}/Mplus1-Black.otf ${MPLUS_FOLDER}/Mplus1-ExtraBold.otf
     DESTINATION ${MINIGOLF_SHARE}/generated/fonts)
+file(GLOB fonts RELATIVE ${MINIGOLF_SHARE} ${MINIGOLF_SHARE}/generated/fonts/*)
 
 # What the game looks for when it starts.
 file(GLOB_RECURSE needed CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR} assets/*.json assets/*.ogg)
 list(TRANSFORM drawings REPLACE "(.*)svg$" "generated/\\1png" OUTPUT_VARIABLE pictures)
-string(JOIN "\n" needed ${needed} ${pictures})
+string(JOIN "\n" needed ${needed} ${pictures} ${fonts})
 file(CONFIGURE OUTPUT ${MINIGOLF_SHARE}/generated/files.txt CONTENT "${needed}\n")

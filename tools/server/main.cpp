@@ -66,9 +66,9 @@ int main(int argc, char** argv) {
     program.add_option("--matchmaker-interval", intervalSeconds, "Seconds between two rounds of matching")
         ->capture_default_str()
         ->check(CLI::Range(SHORTEST_INTERVAL_SECONDS, LONGEST_INTERVAL_SECONDS));
-    CLI11_PARSE(program, argc, argv);
 
     try {
+        program.parse(argc, argv);
         Server::ServerOptions options;
         SetAddress(options, address);
         options.dataDir = dataFolder;
@@ -78,6 +78,8 @@ int main(int argc, char** argv) {
             std::chrono::round<std::chrono::milliseconds>(std::chrono::duration<double>(intervalSeconds));
         ServeUntilStopped(options);
         return EXIT_SUCCESS;
+    } catch (const CLI::Success& request) {
+        return program.exit(request);
     } catch (const std::exception& error) {
         std::cerr << "minigolf-server: " << error.what() << '\n';
         return EXIT_FAILURE;

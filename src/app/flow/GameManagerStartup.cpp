@@ -130,8 +130,11 @@ Routine GameManager::WaitForSignIn() {
         if (status == LoginStatus::NeedToSignIn) {
             Log::Info("[GameManager] Need To SignIn! status = NeedToSignIn");
             NeedToSignIn();
-            while (status == LoginStatus::NeedToSignIn && firebase().IsInternetConnected())
+            while (status == LoginStatus::NeedToSignIn && firebase().IsInternetConnected()) {
+                // A sign-in can begin and fail between two looks, and its beginning has hidden the buttons.
+                loading().panel->ShowSignIn();
                 co_await Seconds(POLL_PERIOD);
+            }
         }
         loading().panel->SetText(CheckLoginStatus());
         co_await Seconds(POLL_PERIOD);

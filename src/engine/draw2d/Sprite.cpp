@@ -47,7 +47,9 @@ bool Sprite::exists() const {
 
 Picture Sprite::Load() const {
     if (picture) return *picture;
-    std::optional<Picture> decoded = Picture::Decode(Files::Read(FileOf(key)).value_or(""));
+    const std::optional<std::string> bytes = Files::Read(FileOf(key));
+    std::optional<Picture> decoded = Picture::Decode(bytes.value_or(""));
+    if (bytes && !decoded) throw AssetError(fmt::format("{} is not a picture", FileOf(key).string()));
     if (!decoded) Log::Write(Log::Level::Fault, fmt::format("No picture named {}", key));
     return std::move(decoded).value_or(Picture());
 }

@@ -60,22 +60,6 @@ std::string SalvageUserId(std::string_view damagedText) {
     return end == std::string_view::npos ? std::string() : std::string(damagedText.substr(0, end));
 }
 
-PlayerData LoadData() {
-    const std::string text = Preferences::GetString(ProgressManager::SAVE_NAME);
-    PlayerData record = ProgressManager::CreateDefaultData("");
-    if (text.empty()) return record;
-    try {
-        record.Overwrite(Json::Parse(text));
-    } catch (const JsonError& error) {
-        KeepAside(text, error.what());
-        record.UserId = SalvageUserId(text);
-        return record;
-    }
-    Log::Info("[LocalProgress] Player Data loaded successfully!\n{}", record.ToJson());
-    if (Preferences::GetInt(ProgressManager::SAVE_VERSION_NAME) < ProgressManager::SAVE_VERSION) ResetProgress(record);
-    return record;
-}
-
 bool SaveData(PlayerData& record) {
     // Whole milliseconds survive a database that keeps numbers as doubles. A save is always later than the one
     // before it, even when the device's clock was set back.
@@ -116,6 +100,22 @@ PlayerData& ProgressManager::playerData() {
         state().record = LoadData();
     }
     return *state().record;
+}
+
+PlayerData ProgressManager::LoadData() {
+    const std::string text = Preferences::GetString(SAVE_NAME);
+    PlayerData record = CreateDefaultData("");
+    if (text.empty()) return record;
+    try {
+        record.Overwrite(Json::Parse(text));
+    } catch (const JsonError& error) {
+        KeepAside(text, error.what());
+        record.UserId = SalvageUserId(text);
+        return record;
+    }
+    Log::Info("[LocalProgress] Player Data loaded successfully!\n{}", record.ToJson());
+    if (Preferences::GetInt(SAVE_VERSION_NAME) < SAVE_VERSION) ResetProgress(record);
+    return record;
 }
 
 void ProgressManager::SetPlayerData(PlayerData record) {

@@ -28,6 +28,8 @@ public:
 
     // Loaded or made at the first read. The reference stays good for the run; those into its lists do not.
     static PlayerData& playerData();
+    // The stored record; a new one when there is none or it is damaged.
+    static PlayerData LoadData();
     static void SetPlayerData(PlayerData record);
     static PlayerData CreateDefaultData(std::string userId);
     // The newer of two records of one user wins, a tie going to the cloud; another user's record always does.

@@ -31,8 +31,8 @@ public:
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, isOffscreen ? "1" : "0");
         if (isOffscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         const bool isChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
-        // With neither set, Wayland's library would print a complaint of its own before SDL gave up.
-        if (!isChosen && !SDL_getenv("DISPLAY") && !SDL_getenv("XDG_RUNTIME_DIR")) throw std::runtime_error(NO_DISPLAY);
+        // Without that folder there is no Wayland, whose library would print a complaint of its own.
+        if (!isChosen && !SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,dummy");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot open the display");
 
         // Left to itself SDL falls back on a driver that shows nothing, and the game would run unseen.

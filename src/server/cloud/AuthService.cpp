@@ -187,7 +187,9 @@ CloudAccount AuthService::Caller(const Json& body) {
     if (!claims) throw CloudError("INVALID_ID_TOKEN");
     const auto account = accounts.FindById(TextMember(*claims, "sub"));
     if (!account) throw CloudError("USER_NOT_FOUND");
-    if (tokens.id.HasExpired(*claims) || claims->at("iat") < account->validSince) throw CloudError("TOKEN_EXPIRED");
+    // With the machine's clock set back, even a new token is older than the password.
+    const bool isRevoked = claims->at("iat") < account->validSince && account->validSince <= UnixSeconds(clock);
+    if (tokens.id.HasExpired(*claims) || isRevoked) throw CloudError("TOKEN_EXPIRED");
     return *account;
 }
 
