@@ -6,6 +6,11 @@ target_compile_definitions(common INTERFACE GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_H
 # Some libraries ask for this flag; unless all targets have it, they cannot share the precompiled header.
 target_compile_options(common INTERFACE -pthread)
 
+if(MINIGOLF_SANITIZERS MATCHES "address")
+    add_library(sanitizer_hooks OBJECT tools/sanitizers/Hooks.cpp)
+    target_link_libraries(common INTERFACE $<TARGET_OBJECTS:sanitizer_hooks>)
+endif()
+
 set(MINIGOLF_PRECOMPILED
     <algorithm> <array> <chrono> <cmath> <coroutine> <cstdint> <deque> <filesystem> <functional> <map> <memory> <mutex>
     <optional> <set> <span> <string> <string_view> <unordered_map> <variant> <vector>

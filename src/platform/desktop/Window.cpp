@@ -32,8 +32,8 @@ public:
         if (isOffscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         const bool isChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
         // Without that folder there is no Wayland, whose library would print a complaint of its own.
-        if (!isChosen && !SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,dummy");
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot open the display");
+        if (!isChosen && !SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail(NO_DISPLAY);
 
         // Left to itself SDL falls back on a driver that shows nothing, and the game would run unseen.
         const std::string_view driver = SDL_GetCurrentVideoDriver();
