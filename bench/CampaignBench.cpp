@@ -28,10 +28,16 @@ double TimeLoad(BenchGame& game, int level) {
     return 1000 * longest;
 }
 
+void VisitMenus(BenchGame& game) {
+    using enum Golf::UI::ScreenID;
+    for (const auto screen : {quest, shop, battle, leaderboard}) {
+        game.ShowMenu(screen);
+        game.Draw();
+    }
+}
+
 void LevelLoads(benchmark::State& state) {
     BenchGame game;
-    game.ShowMenu(Golf::UI::ScreenID::quest);
-    game.Draw();
     Samples build;
     Samples withPicture;
     for ([[maybe_unused]] auto _ : state) {
@@ -43,7 +49,9 @@ void LevelLoads(benchmark::State& state) {
             game.Draw();
             build.Add(built);
             withPicture.Add(built + 1000 * (WallSeconds() - start));
-            if (load % LOADS_PER_READING == 0) state.counters[fmt::format("MB_at_{:03}", load)] = ResidentMegabytes();
+            if (load % LOADS_PER_READING != 0) continue;
+            state.counters[fmt::format("MB_at_{:03}", load)] = ResidentMegabytes();
+            VisitMenus(game);
         }
     }
     state.counters["MB_peak"] = PeakMegabytes();

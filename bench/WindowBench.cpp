@@ -75,6 +75,7 @@ void Window(benchmark::State& state) {
         std::this_thread::sleep_for(SETTLE);
         game.Watch(state, "level");
         game.Operate("windowunmap --sync");
+        std::this_thread::sleep_for(500ms);
         game.Watch(state, "minimised");
     }
     state.counters["MB_peak"] = PeakMegabytes(game.id());

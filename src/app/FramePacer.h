@@ -14,7 +14,7 @@ private:
     using Clock = std::chrono::steady_clock;
 
     Clock::time_point previous = Clock::now();
-    Clock::time_point due = previous;
+    Clock::time_point due;  // Long past, so that the first frame does not wait.
 };
 
 }  // namespace Golf::App

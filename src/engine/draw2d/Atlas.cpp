@@ -4,10 +4,14 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/core/Time.h"
+
 namespace Engine {
 namespace {
 
 constexpr int FIRST_SIDE = 1024;
+constexpr int USUAL_SIDE = 1536;
+constexpr int GROWTH = 512;
 constexpr int LARGEST_SIDE = 2048;
 constexpr int MAX_PICTURE = LARGEST_SIDE / 2;
 constexpr int BORDER = 1;
@@ -103,8 +107,12 @@ Atlas::Region Atlas::Insert(Picture picture) {
 
 void Atlas::StartAfresh() {
     beforeReset();
-    if (pixels->width() < LARGEST_SIDE) pixels.emplace(LARGEST_SIDE, LARGEST_SIDE);
-    packer = ShelfPacker(LARGEST_SIDE);
+    // Beyond the usual size it grows only for a screen that does not fit, which shows by its filling up again at once.
+    const bool isTooSmall = pixels->width() < USUAL_SIDE || Time::frameCount() - lastResetFrame <= 1;
+    lastResetFrame = Time::frameCount();
+    const int side = std::min(pixels->width() + (isTooSmall ? GROWTH : 0), LARGEST_SIDE);
+    if (side != pixels->width()) pixels.emplace(side, side);
+    packer = ShelfPacker(side);
     sprites.clear();
     glyphs.clear();
     corners.clear();

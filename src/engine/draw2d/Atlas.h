@@ -16,7 +16,7 @@
 namespace Engine {
 
 // The one texture that sprites, glyphs and rounded corners are drawn from, so that a whole screen is one batch.
-// Each enters when first asked for, at the pixel size asked for; a full atlas starts afresh, and larger.
+// Each enters when first asked for, at the pixel size asked for; a full atlas starts afresh.
 class Atlas {
 public:
     // A place in the atlas. `uv.min` is the picture's bottom left corner.
@@ -49,6 +49,7 @@ private:
     std::function<void()> beforeReset;
     std::optional<Texture> pixels;  // Never empty; it keeps its address when it grows.
     ShelfPacker packer;
+    std::int64_t lastResetFrame = 0;
     std::unordered_map<std::string, Vec2> nativeSizes;
     std::pair<std::string, Picture> lastLoaded;  // saves decoding a new sprite twice, for its size and its pixels
     std::map<std::pair<std::string, int>, Region> sprites;

@@ -1,6 +1,7 @@
 #include "engine/render/pipeline/WorldPainter.h"
 
 #include "engine/core/PerRun.h"
+#include "engine/render/gpu/Gpu.h"
 
 namespace Engine {
 namespace {
@@ -26,7 +27,10 @@ const Texture& WorldPainter::Draw(DrawList& list, const Environment& environment
 
 void WorldPainter::Draw(DrawList& list, const Environment& environment, const RenderTarget& target) {
     if (!Fits(samples, {target.width(), target.height()})) {
-        samples.reset();  // Before the next is made, so that the two never take memory together.
+        // The driver keeps the old buffers until it has drawn elsewhere, and the two sets are too large to hold at once.
+        samples.reset();
+        target.Clear();
+        Gpu::Finish();
         samples = RenderTarget::Multisampled(target.width(), target.height());
     }
     if (!passes) passes = std::make_unique<Passes>();
