@@ -14,19 +14,18 @@ using Golf::UI::ScreenID;
 
 constexpr int BUSIEST_LEVEL = 109;  // by CourseSurvey
 constexpr double SETTLE_SECONDS = 3;
-constexpr double WARM_UP_SECONDS = 0.5;
+constexpr int REHEARSAL_STRIDE = 5;
 constexpr double STILL_SECONDS = 2;
 constexpr int SCROLL_FRAMES = 780;  // a page a second
 
-// Shaders are compiled and the atlas is filled once, which is no part of a frame's steady cost.
-void WarmUp(BenchGame& game) {
-    game.driver().Step(SETTLE_SECONDS);
-    const FrameMeter unread(game);
-    game.driver().Step(WARM_UP_SECONDS);
+// Shaders are compiled and pictures decoded once, which is no part of a frame's steady cost.
+void Rehearse(BenchGame& game, const std::function<void()>& play) {
+    const FrameMeter unread(game, REHEARSAL_STRIDE);
+    play();
 }
 
 void Measure(benchmark::State& state, BenchGame& game, const std::function<void()>& play) {
-    WarmUp(game);
+    game.Draw();
     const FrameMeter meter(game);
     for ([[maybe_unused]] auto _ : state) play();
 
@@ -42,11 +41,21 @@ void Measure(benchmark::State& state, BenchGame& game, const std::function<void(
                       {"draw_calls_max", meter.drawCalls.max()}};
 }
 
+void Settle(BenchGame& game) {
+    Rehearse(game, [&] { game.driver().Step(SETTLE_SECONDS); });
+}
+
+// From the tap on Play, through the build-up and the shots, to the ball in the hole.
 void BusiestCourse(benchmark::State& state) {
     BenchGame game;
+    const auto play = [&] {
+        game.PressPlay();
+        game.Replay(BUSIEST_LEVEL);
+    };
     game.LoadLevel(BUSIEST_LEVEL);
-    game.PressPlay();
-    Measure(state, game, [&] { game.Replay(BUSIEST_LEVEL); });
+    Rehearse(game, play);
+    game.LoadLevel(BUSIEST_LEVEL);
+    Measure(state, game, play);
 }
 
 void WindowOverCourse(benchmark::State& state) {
@@ -54,12 +63,14 @@ void WindowOverCourse(benchmark::State& state) {
     game.LoadLevel(BUSIEST_LEVEL);
     game.PressPlay();
     game.Tap("WindowPause.Open");
+    Settle(game);
     Measure(state, game, [&] { game.driver().Step(STILL_SECONDS); });
 }
 
 void ScrollingMap(benchmark::State& state) {
     BenchGame game;
     game.ShowMenu(ScreenID::quest);
+    Settle(game);
     auto& map = *Engine::FindComponent<Golf::UI::ScreenQuestMap>();
     Measure(state, game, [&] {
         for (int frame = 1; frame <= SCROLL_FRAMES; ++frame) {
@@ -72,6 +83,7 @@ void ScrollingMap(benchmark::State& state) {
 void Menu(benchmark::State& state, ScreenID screen) {
     BenchGame game;
     game.ShowMenu(screen);
+    Settle(game);
     Measure(state, game, [&] { game.driver().Step(STILL_SECONDS); });
 }
 

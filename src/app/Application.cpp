@@ -9,6 +9,7 @@
 #include "engine/storage/AppSettings.h"
 #include "engine/storage/Assets.h"
 #include "foundation/flow/GameFlow.h"
+#include "platform/desktop/Heap.h"
 
 namespace Golf::App {
 namespace {
@@ -44,6 +45,7 @@ void ConnectServices(const Options& options) {
 Application::Application(const Options& options)
     : dataFolder(options.runtime.dataFolder), runtime(InFolder(options.runtime, dataFolder)) {
     Assets::CheckComplete();
+    Platform::KeepHeapSmall();
     if (!options.settingsFile.empty()) AppSettings::OverrideFromFile(options.settingsFile);
     ConnectServices(options);
     ConnectCrossings();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <span>
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
@@ -25,11 +26,12 @@ std::optional<Picture> Picture::Decode(std::string_view bytes) {
     if (!decoded) return std::nullopt;
 
     Picture picture(width, height);
-    const stbi_uc* source = decoded.get();
-    for (std::size_t i = 0; i < picture.pixels.size(); i += CHANNELS) {
-        const int alpha = source[i + 3];
-        for (int c = 0; c < 3; ++c) picture.pixels[i + c] = (source[i + c] * alpha + 127) / 255;
-        picture.pixels[i + 3] = alpha;
+    const std::span<std::uint8_t> pixels = picture.pixels;
+    std::copy_n(decoded.get(), pixels.size(), pixels.data());
+    for (std::size_t i = 0; i < pixels.size(); i += CHANNELS) {
+        const unsigned alpha = pixels[i + 3];
+        if (alpha == UINT8_MAX) continue;
+        for (int c = 0; c < 3; ++c) pixels[i + c] = (pixels[i + c] * alpha + 127) / 255;
     }
     return picture;
 }
@@ -41,12 +43,14 @@ void Picture::SetCoverage(int x, int y, std::uint8_t coverage) {
 Picture Picture::Halved() const {
     Picture half((width + 1) / 2, (height + 1) / 2);
     for (int y = 0; y < half.height; ++y) {
-        const int below = std::min(2 * y + 1, height - 1);
-        for (int x = 0; x < half.width; ++x) {
-            const int right = std::min(2 * x + 1, width - 1);
+        const std::uint8_t* upper = At(0, 2 * y);
+        const std::uint8_t* lower = At(0, std::min(2 * y + 1, height - 1));
+        std::uint8_t* result = half.At(0, y);
+        for (int x = 0, last = width - 1; x <= last; x += 2) {
+            const int left = x * CHANNELS;
+            const int right = std::min(x + 1, last) * CHANNELS;
             for (int c = 0; c < CHANNELS; ++c) {
-                const int sum = At(2 * x, 2 * y)[c] + At(right, 2 * y)[c] + At(2 * x, below)[c] + At(right, below)[c];
-                half.At(x, y)[c] = (sum + 2) / 4;
+                *result++ = (upper[left + c] + upper[right + c] + lower[left + c] + lower[right + c] + 2) / 4;
             }
         }
     }

@@ -49,12 +49,19 @@ void MeshInstance::Place(const Mesh::Triangles& triangles) {
         glm::mat3(glm::cross(axes[1], axes[2]), glm::cross(axes[2], axes[0]), glm::cross(axes[0], axes[1])) *
         (isMirrored() ? -1.0f : 1.0f);
 
+    const Mesh::Vertex* previous = nullptr;
+    SolidVertex corner{};
     for (const Mesh::Vertex& vertex : triangles.vertices) {
-        const Vec3 normal = Normalized(turn * vertex.normal) / 2.0f + 0.5f;
-        const Color color = vertex.color * material.color;
-        placed.push_back({world * Vec4(vertex.position, 1),
-                          Pack({normal.x, normal.y, normal.z, OwnLight(vertex.finish)}),
-                          Pack(color.WithAlpha(vertex.finish == Finish::Checker ? 1 : 0))});
+        // Most faces are flat and of one colour.
+        if (!previous || vertex.normal != previous->normal || vertex.color != previous->color ||
+            vertex.finish != previous->finish) {
+            const Vec3 normal = Normalized(turn * vertex.normal) / 2.0f + 0.5f;
+            corner.normal = Pack({normal.x, normal.y, normal.z, OwnLight(vertex.finish)});
+            corner.color = Pack((vertex.color * material.color).WithAlpha(vertex.finish == Finish::Checker ? 1 : 0));
+        }
+        corner.position = axes * vertex.position + Vec3(world[3]);
+        placed.push_back(corner);
+        previous = &vertex;
     }
 }
 

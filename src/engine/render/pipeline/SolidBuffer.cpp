@@ -56,8 +56,9 @@ void SolidBuffer::Add(MeshInstance& instance, const Mesh::Triangles& triangles) 
     const auto first = static_cast<uint32_t>(vertices.size());
     const std::span placed = instance.Placed(triangles);
     vertices.insert(vertices.end(), placed.begin(), placed.end());
-    for (const uint32_t index : triangles.indices) indices.push_back(first + index);
-    if (instance.isMirrored()) std::reverse(indices.end() - std::ssize(triangles.indices), indices.end());
+    const auto added = indices.insert(indices.end(), triangles.indices.begin(), triangles.indices.end());
+    std::for_each(added, indices.end(), [first](uint32_t& index) { index += first; });
+    if (instance.isMirrored()) std::reverse(added, indices.end());
 }
 
 void SolidBuffer::DrawCasters() const {
