@@ -15,7 +15,8 @@ trap 'tail -n 5 bench.log >&2' ERR
 echo "== Drawn frames"
 run ./FrameBench
 echo "== The game's own work in those frames"
-run env GALLIUM_NOOP=1 ./FrameBench
+# Mesa takes every call and draws nothing. Its own thread for that would copy each buffer anew, as llvmpipe never does.
+run env GALLIUM_NOOP=1 GALLIUM_THREAD=0 ./FrameBench
 echo "== Many levels"
 run ./CampaignBench
 echo "== The real window"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/render/pipeline/WorldPainter.h"
 
@@ -10,10 +11,16 @@ namespace {
 
 constexpr float LONGEST_SIDE = 2048;  // pixels
 
+MeshInstance Unplaced(MeshPtr mesh) {
+    MeshInstance instance;
+    instance.mesh = std::move(mesh);
+    return instance;
+}
+
 class PortraitTexture {
 public:
-    PortraitTexture(MeshPtr mesh, const View& view, Environment environment)
-        : mesh(std::move(mesh)), view(view), environment(std::move(environment)) {
+    PortraitTexture(MeshInstance subject, const View& view, Environment environment)
+        : subject(std::move(subject)), view(view), environment(std::move(environment)) {
         this->environment.sun = Environment::SunLeftOf(YawOf(view.forward()));
     }
 
@@ -26,16 +33,16 @@ public:
     }
 
 private:
-    void Draw(const Texture& into) const {
-        MeshInstance instance;
-        instance.Refresh(mesh, Mat4(1), {}, true);
+    void Draw(const Texture& into) {
+        MeshInstance instance = std::exchange(subject, Unplaced(subject.mesh));
+        if (!instance.isPlaced()) instance = MeshInstance::AtOrigin(instance.mesh);
         DrawList list;
         list.Begin(view);
         list.AddMesh(instance);
         WorldPainter::current()->Draw(list, environment, RenderTarget::Colors(into));
     }
 
-    MeshPtr mesh;
+    MeshInstance subject;
     View view;
     Environment environment;
     std::optional<Texture> texture;
@@ -44,7 +51,11 @@ private:
 }  // namespace
 
 Sprite Portrait(MeshPtr mesh, const View& view, const Environment& environment) {
-    const auto portrait = std::make_shared<PortraitTexture>(std::move(mesh), view, environment);
+    return Portrait(Unplaced(std::move(mesh)), view, environment);
+}
+
+Sprite Portrait(MeshInstance subject, const View& view, const Environment& environment) {
+    const auto portrait = std::make_shared<PortraitTexture>(std::move(subject), view, environment);
     return Sprite::FromTexture([portrait](int pixelWidth) -> const Texture& { return portrait->AtWidth(pixelWidth); });
 }
 

@@ -109,7 +109,7 @@ private:
     std::vector<Outline> obstacles;
 };
 
-MeshPtr Model(const MapLayout& layout, std::size_t index, const MapIsland::Climate& climate) {
+MeshInstance Model(const MapLayout& layout, std::size_t index, const MapIsland::Climate& climate) {
     const MapLayout::Page& page = layout.pages[index];
     MeshBuilder builder;
     RandomStream random(index);
@@ -134,7 +134,7 @@ MeshPtr Model(const MapLayout& layout, std::size_t index, const MapIsland::Clima
                    Under(crossing.to) - side});
     }
     sea.Draw(climate);
-    return builder.Build();
+    return MeshInstance::AtOrigin(builder.Build());
 }
 
 }  // namespace
@@ -162,10 +162,10 @@ const Sprite& MapPictures::Drawn(std::size_t page) {
         std::rotate(recent.begin(), found, found + 1);
     } else {
         ModelAround(page);
-        const MeshPtr model = models.extract(page).mapped().get();
+        MeshInstance model = models.extract(page).mapped().get();
         const View view = View::Orbit(AtHeight(Under({0, PAGE.y / 2})), PITCH, 0, PAGE.y / 2 / CANVAS_PER_UNIT, PAGE);
         // With the deck below the sea, nothing fades into haze.
-        recent.emplace_front(page, Portrait(model, view, {.shade = SHADE, .deckHeight = SEA_LEVEL}));
+        recent.emplace_front(page, Portrait(std::move(model), view, {.shade = SHADE, .deckHeight = SEA_LEVEL}));
         if (recent.size() > KEPT_PAGES) recent.pop_back();
     }
     return recent.front().second;

@@ -7,7 +7,7 @@
 
 #include "app/templates/map/MapLayout.h"
 #include "engine/draw2d/Sprite.h"
-#include "engine/render/Mesh.h"
+#include "engine/render/pipeline/MeshInstance.h"
 
 namespace Golf::App {
 
@@ -28,7 +28,7 @@ private:
     void ModelAround(std::size_t centre);
     const Sprite& Drawn(std::size_t page);
 
-    std::map<std::size_t, std::future<MeshPtr>> models;
+    std::map<std::size_t, std::future<MeshInstance>> models;
     std::deque<PageSprite> recent;  // the last one used comes first
 };
 

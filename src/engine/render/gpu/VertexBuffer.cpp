@@ -2,6 +2,9 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+#include <bit>
+
 #include "engine/render/gpu/Gpu.h"
 
 namespace Engine {
@@ -10,6 +13,14 @@ namespace {
 // GL takes offsets into a buffer in the guise of pointers.
 const void* AsPointer(size_t offset) {
     return reinterpret_cast<const void*>(offset);  // NOLINT(performance-no-int-to-ptr)
+}
+
+// Asking for a store of the same size again lets the driver reuse the old one once it has drawn from it.
+void Replace(GLenum store, std::span<const std::byte> content, size_t& capacity) {
+    if (content.empty()) return;
+    capacity = std::max(capacity, std::bit_ceil(content.size()));
+    glBufferData(store, static_cast<GLsizeiptr>(capacity), nullptr, GL_DYNAMIC_DRAW);
+    glBufferSubData(store, 0, static_cast<GLsizeiptr>(content.size()), content.data());
 }
 
 }  // namespace
@@ -39,9 +50,8 @@ VertexBuffer::~VertexBuffer() {
 void VertexBuffer::UploadBytes(std::span<const std::byte> vertices, std::span<const uint32_t> indices) {
     glBindVertexArray(layout);
     glBindBuffer(GL_ARRAY_BUFFER, vertexStore);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size()), vertices.data(), GL_DYNAMIC_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(),
-                 GL_DYNAMIC_DRAW);
+    Replace(GL_ARRAY_BUFFER, vertices, vertexCapacity);
+    Replace(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(indices), indexCapacity);
 }
 
 void VertexBuffer::Draw(size_t firstIndex, size_t indexCount) const {

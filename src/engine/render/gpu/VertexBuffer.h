@@ -43,6 +43,8 @@ private:
     uint32_t layout = 0;
     uint32_t vertexStore = 0;
     uint32_t indexStore = 0;
+    size_t vertexCapacity = 0;  // bytes
+    size_t indexCapacity = 0;
 };
 
 }  // namespace Engine

@@ -10,6 +10,13 @@ float OwnLight(Finish finish) {
 
 }  // namespace
 
+MeshInstance MeshInstance::AtOrigin(const MeshPtr& mesh) {
+    MeshInstance instance;
+    instance.Refresh(mesh, Mat4(1), {}, true);
+    instance.Placed(mesh->geometry().casters);
+    return instance;
+}
+
 void MeshInstance::Refresh(const MeshPtr& newMesh, const Mat4& newWorld, const Material& newMaterial,
                            bool newCastsShadow) {
     if (mesh == newMesh && world == newWorld && material == newMaterial && castsShadow == newCastsShadow) {
@@ -33,7 +40,7 @@ void MeshInstance::Refresh(const MeshPtr& newMesh, const Mat4& newWorld, const M
 
 std::span<const SolidVertex> MeshInstance::Placed(const Mesh::Triangles& triangles) {
     const Mesh::Geometry& geometry = mesh->geometry();
-    if (placed.empty()) {
+    if (!isPlaced()) {
         placed.reserve(geometry.casters.vertices.size() + geometry.decals.vertices.size());
         Place(geometry.casters);
         Place(geometry.decals);

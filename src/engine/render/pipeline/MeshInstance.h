@@ -29,9 +29,13 @@ struct MeshInstance {
     int stillFrames = 0;
     int batch = UNBATCHED;  // the edition of the static batch that holds it
 
+    // The mesh as it is, with its vertices placed already. Safe on any thread that has the mesh to itself.
+    static MeshInstance AtOrigin(const MeshPtr& mesh);
+
     // Once a drawn frame.
     void Refresh(const MeshPtr& newMesh, const Mat4& newWorld, const Material& newMaterial, bool newCastsShadow);
 
+    bool isPlaced() const { return !placed.empty(); }
     bool isMirrored() const { return glm::determinant(glm::mat3(world)) < 0; }
     // Of the casters or of the decals. Kept until the instance changes, so that a batch is rebuilt by copying.
     std::span<const SolidVertex> Placed(const Mesh::Triangles& triangles);

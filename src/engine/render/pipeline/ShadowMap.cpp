@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "engine/render/gpu/Gpu.h"
 
@@ -52,12 +53,9 @@ Rect Footprint(const View& view, const Environment& environment) {
 
 }  // namespace
 
-ShadowMap::ShadowMap()
-    : shader(SHADOW_VERTEX_SHADER, SHADOW_FRAGMENT_SHADER),
-      stillHeights(SIDE, SIDE, Texture::Format::Depth),
-      heights(SIDE, SIDE, Texture::Format::Depth),
-      stillTarget(RenderTarget::Depths(stillHeights)),
-      target(RenderTarget::Depths(heights)) {}
+ShadowMap::Layer::Layer() : heights(SIDE, SIDE, Texture::Format::Depth), target(RenderTarget::Depths(heights)) {}
+
+ShadowMap::ShadowMap() : shader(SHADOW_VERTEX_SHADER, SHADOW_FRAGMENT_SHADER) {}
 
 float ShadowMap::texelSize() const {
     return covered.width() / SIDE;
@@ -67,27 +65,31 @@ void ShadowMap::Update(const SolidBatches& solids, const View& view, const Envir
     Cover(Footprint(view, environment));
     const Mat4 deckToMap = glm::inverse(Trs({covered.centre(), 0}, {}, {covered.size() / 2.0f, -HEIGHT_REACH}));
     const Mat4 wanted = deckToMap * AlongSunlight(environment);
-    if (wanted != projection || solids.edition() != drawnEdition) {
-        projection = wanted;
-        drawnEdition = solids.edition();
-        stillTarget.Clear();
-        BeginDrawing(stillTarget);
-        solids.still().DrawCasters();
-        stale = {WHOLE_MAP};
-    }
+    const bool hasMoved = std::exchange(projection, wanted) != wanted;
+    solids.still().hasCasters() ? RestoreStill(solids, hasMoved) : whole.target.Clear();
 
-    for (const Rect& texels : stale) {
-        const glm::ivec2 corner = texels.min;
-        const glm::ivec2 size = texels.size();
-        if (!texels.isEmpty()) stillTarget.CopyDepthsTo(target, corner.x, corner.y, size.x, size.y);
-    }
     stale.clear();
     for (const MeshInstance* instance : solids.moving().members()) {
         if (instance->castsShadow) stale.push_back(TexelsUnder(*instance));
     }
     if (stale.size() > MOST_COPIES) stale = {WHOLE_MAP};
-    BeginDrawing(target);
+    BeginDrawing(whole.target);
     solids.moving().DrawCasters();
+}
+
+void ShadowMap::RestoreStill(const SolidBatches& solids, bool hasMoved) {
+    if (std::exchange(drawnEdition, solids.edition()) != solids.edition() || hasMoved || !still) {
+        if (!still) still = std::make_unique<Layer>();
+        still->target.Clear();
+        BeginDrawing(still->target);
+        solids.still().DrawCasters();
+        stale = {WHOLE_MAP};
+    }
+    for (const Rect& texels : stale) {
+        const glm::ivec2 corner = texels.min;
+        const glm::ivec2 size = texels.size();
+        if (!texels.isEmpty()) still->target.CopyDepthsTo(whole.target, corner.x, corner.y, size.x, size.y);
+    }
 }
 
 void ShadowMap::Cover(const Rect& needed) {

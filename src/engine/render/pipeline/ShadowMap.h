@@ -18,26 +18,35 @@ public:
 
     void Update(const SolidBatches& solids, const View& view, const Environment& environment);
 
-    const Texture& texture() const { return heights; }
+    // Frees what is kept of the still things, until there are some again.
+    void Forget() { still.reset(); }
+
+    const Texture& texture() const { return whole.heights; }
     // To the map's clip space, -1..1.
     const Mat4& worldToMap() const { return projection; }
     float texelSize() const;
 
 private:
+    struct Layer {
+        Layer();
+
+        Texture heights;
+        RenderTarget target;
+    };
+
+    void RestoreStill(const SolidBatches& solids, bool hasMoved);
     void Cover(const Rect& needed);
     // The texels that the instance can darken.
     Rect TexelsUnder(const MeshInstance& instance) const;
     void BeginDrawing(const RenderTarget& into) const;
 
     Shader shader;
-    Texture stillHeights;
-    Texture heights;
-    RenderTarget stillTarget;
-    RenderTarget target;
+    Layer whole;
+    std::unique_ptr<Layer> still;
     Rect covered;  // of the deck
     Mat4 projection;
     int drawnEdition = -1;
-    std::vector<Rect> stale;  // texels in which `heights` differs from `stillHeights`
+    std::vector<Rect> stale;  // texels in which `whole` differs from `still`
 };
 
 }  // namespace Engine

@@ -15,6 +15,7 @@ public:
 
     void Fill(std::span<MeshInstance* const> instances);
 
+    bool hasCasters() const { return casterIndexCount > 0; }
     void DrawCasters() const;
     // Those of the last Fill; good for the frame in which it was made.
     std::span<MeshInstance* const> members() const { return sorted; }

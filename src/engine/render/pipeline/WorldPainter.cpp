@@ -26,14 +26,15 @@ const Texture& WorldPainter::Draw(DrawList& list, const Environment& environment
 }
 
 void WorldPainter::Draw(DrawList& list, const Environment& environment, const RenderTarget& target) {
+    if (!passes) passes = std::make_unique<Passes>();
     if (!Fits(samples, {target.width(), target.height()})) {
         // The driver keeps the old buffers until it has drawn elsewhere, and the two sets are too large to hold at once.
         samples.reset();
+        passes->solid.Trim();
         target.Clear();
         Gpu::Finish();
         samples = RenderTarget::Multisampled(target.width(), target.height());
     }
-    if (!passes) passes = std::make_unique<Passes>();
     passes->solid.Draw(list, environment, *samples);
     passes->blended.Draw(list, environment.deckHeight);
     samples->CopyColorsTo(target);
