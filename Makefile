@@ -4,6 +4,7 @@ SOURCES = $(shell find src tools tests bench fuzz -name '*.h' -o -name '*.cpp')
 CTEST = ctest -j $(JOBS) --output-on-failure --no-tests=error
 
 .PHONY: run build test bench sanitize soak fuzz sounds gallery tidy format check-format configure packages clean
+.PHONY: run build test bench sanitize sounds gallery tidy format check-format configure packages clean
 
 run: configure
 	cmake --build build -j $(JOBS) --target minigolf
@@ -45,6 +46,7 @@ gallery: configure
 	@scripts/install-packages.sh packages.txt gallery
 	cmake --build build -j $(JOBS) --target minigolf-drive play_menu_tests
 	tools/gallery/build.py
+
 tidy: configure
 	@scripts/install-packages.sh packages.txt tidy
 	scripts/tidy.sh build $(JOBS) $(ONLY)

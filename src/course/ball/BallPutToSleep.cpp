@@ -26,7 +26,7 @@ bool IsFlat(Vec3 normal) {
 
 // A ball at rest on the very top of a slope is borne by the floor behind it, and would never roll down.
 auto GroundUnder(const Rigidbody& ball) {
-    const auto hit = Physics::Raycast(ball.position(), Axis::DOWN, GROUND_REACH);
+    auto hit = Physics::Raycast(ball.position(), Axis::DOWN, GROUND_REACH);
     if (!hit || IsFlat(hit->normal) || !ball.IsSleeping()) return hit;
     const Vec3 downhill = glm::normalize(Vec3(hit->normal.x, 0, hit->normal.z));
     return Physics::Raycast(ball.position() - downhill * BRINK, Axis::DOWN, GROUND_REACH);

@@ -12,7 +12,7 @@ class LevelController;
 class LevelStateBase : public Utilites::ITouchable {
 public:
     explicit LevelStateBase(LevelController& level) : level(level) {}
-    virtual ~LevelStateBase() = default;
+    ~LevelStateBase() override = default;
 
     virtual LevelState State() const = 0;
     virtual bool AllowCameraRotation() const { return true; }

@@ -5,6 +5,7 @@
 
 #include "engine/draw2d/Fans.h"
 #include "engine/render/gpu/RenderTarget.h"
+#include "engine/render/pipeline/PackedColor.h"
 
 namespace Engine {
 namespace {
@@ -147,9 +148,8 @@ float Painter::RasterScale() const {
 Batch::Vertex Painter::MakeVertex(Vec2 point, Vec2 uv, Color color) const {
     const Color& tint = state.tint;
     const float alpha = std::clamp(color.a * tint.a, 0.f, 1.f);
-    const auto byte = [&](float value) { return static_cast<std::uint8_t>(std::min(value, 1.f) * alpha * 255 + 0.5f); };
-    return {
-        state.transform(point), uv, {byte(color.r * tint.r), byte(color.g * tint.g), byte(color.b * tint.b), byte(1)}};
+    const auto scaled = [alpha](float value) { return std::min(value, 1.f) * alpha; };
+    return {state.transform(point), uv, Pack({scaled(color.r * tint.r), scaled(color.g * tint.g), scaled(color.b * tint.b), alpha})};
 }
 
 void Painter::AddQuad(const Texture* texture, const Rect& rect, const Rect& uv, const Gradient& fill) {

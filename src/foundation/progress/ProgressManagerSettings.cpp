@@ -29,7 +29,7 @@ GameData ProgressManager::LoadGameData() {
     const std::string text = Preferences::GetString(GAME_DATA_NAME);
     if (text.empty()) return {};
     try {
-        const auto cached = FromJson<GameData>(Json::Parse(text));
+        auto cached = FromJson<GameData>(Json::Parse(text));
         if (const auto fault = cached.FindFault()) throw JsonError(*fault);
         return cached;
     } catch (const JsonError& error) {

@@ -99,6 +99,21 @@ TEST_F(Drawing, StillMeshesAreBatchedAndEveryChangeToOneShowsAtOnce) {
     EXPECT_THAT(ColorAt(top), Not(LooksLike(GREEN)));
 }
 
+TEST_F(Drawing, AMovingThingLeavesNoShadowBehindAndWipesNoneOut) {
+    const Vec3 still{-0.8f, 0, -0.5f};
+    AddFloor();
+    AddCrowd();
+    AddMesh(world, "Still", Block(RED), still);
+    DrawFrames(FRAMES_TO_BATCH);
+
+    Transform& mover = AddMesh(world, "Mover", Block(RED)).transform();
+    EXPECT_THAT(ColorAt(ShadowOf({})), Not(LooksLike(GREEN)));
+    mover.SetPosition(still);
+    EXPECT_THAT(ColorAt(ShadowOf({})), LooksLike(GREEN));
+    mover.SetPosition({});
+    EXPECT_THAT(ColorAt(ShadowOf(still)), Not(LooksLike(GREEN)));
+}
+
 TEST_F(Drawing, ShadowsFollowTheCameraAlongALongCourse) {
     const Vec3 far{30, 0, -40};
     AddFloor(far);

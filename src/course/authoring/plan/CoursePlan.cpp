@@ -41,7 +41,10 @@ Quest ReadQuest(Statement& statement) {
         statement.Choice({"coins", "nocoins", "ace", "lasthit", "within", "use", "nofall", "nocrystal", "nodrown"});
 
     Quest quest = GOALS[goal];
-    if (goal == WITHIN && (quest.value = statement.Integer()) < 2) statement.Fail("within 1 hit is 'ace'");
+    if (goal == WITHIN) {
+        quest.value = statement.Integer();
+        if (quest.value < 2) statement.Fail("within 1 hit is 'ace'");
+    }
     if (goal == USE) quest.value = statement.Choice({"stepback", "magnet", "shield", "laser"});
     quest.reward = QUEST_REWARD;
     if (const auto coins = statement.NumberOption("coins")) quest.reward.Value = static_cast<int>(*coins);
