@@ -2,6 +2,7 @@
 // Wanted: none lost, a p99 under 2 ms from sender to receiver, and a server on under half a core and 50 MB.
 #include <benchmark/benchmark.h>
 
+#include <deque>
 #include <thread>
 
 #include "engine/core/MainThread.h"

@@ -61,7 +61,7 @@ private:
     Shot HarmlessShot(Lie lie) {
         lie.beat -= POWER_UP_PAUSE;
         for (int i = 0; i < SPARE_SHOT_YAWS; ++i) {
-            const Shot shot{static_cast<float>(360 / SPARE_SHOT_YAWS * i)};
+            const Shot shot{360.0f / SPARE_SHOT_YAWS * static_cast<float>(i)};
             const Outcome outcome = simulator.Play(lie, shot);
             if (outcome.end == Outcome::End::Rest && outcome.lie.taken == lie.taken) return shot;
         }

@@ -1,5 +1,7 @@
 #include "app/templates/map/MapPictures.h"
 
+#include <algorithm>
+
 #include "app/templates/map/MapGround.h"
 #include "app/templates/map/MapIsland.h"
 #include "course/art/Landmarks.h"
