@@ -4,7 +4,6 @@ SOURCES = $(shell find src tools tests bench fuzz -name '*.h' -o -name '*.cpp')
 CTEST = ctest -j $(JOBS) --output-on-failure --no-tests=error
 
 .PHONY: run build test bench sanitize soak fuzz sounds gallery tidy format check-format configure packages clean
-.PHONY: run build test bench sanitize sounds gallery tidy format check-format configure packages clean
 
 run: configure
 	cmake --build build -j $(JOBS) --target minigolf

@@ -105,7 +105,8 @@ void RelayTwoHundredMatches(benchmark::State& state) {
     const Testing::TempFolder folder;
     {
         // In a process of its own, so that its time and memory are measured apart from the clients'.
-        Testing::Program server("minigolf-server", {"--listen", "127.0.0.1:0", "--data-dir", folder.path()}, folder.path() / "log");
+        Testing::Program server("minigolf-server", {"--listen", "127.0.0.1:0", "--data-dir", folder.path()},
+                                folder.path() / "log");
         const Engine::Runtime runtime({.dataFolder = folder.path(), .isSimulated = true});  // no sound device
         Platform::Lockstep::SetEnabled(false);
         Measure(state, server);

@@ -149,7 +149,8 @@ Batch::Vertex Painter::MakeVertex(Vec2 point, Vec2 uv, Color color) const {
     const Color& tint = state.tint;
     const float alpha = std::clamp(color.a * tint.a, 0.f, 1.f);
     const auto scaled = [alpha](float value) { return std::min(value, 1.f) * alpha; };
-    return {state.transform(point), uv, Pack({scaled(color.r * tint.r), scaled(color.g * tint.g), scaled(color.b * tint.b), alpha})};
+    return {state.transform(point), uv,
+            Pack({scaled(color.r * tint.r), scaled(color.g * tint.g), scaled(color.b * tint.b), alpha})};
 }
 
 void Painter::AddQuad(const Texture* texture, const Rect& rect, const Rect& uv, const Gradient& fill) {

@@ -151,7 +151,8 @@ void MapPictures::ModelAround(std::size_t centre) {
     const auto isNear = [centre](std::size_t page) { return page + 1 >= centre && page <= centre + 1; };
     std::erase_if(models, [&](const auto& model) { return !isNear(model.first); });
     for (std::size_t page = 0; page < layout.pages.size(); ++page) {
-        if (!isNear(page) || models.contains(page) || std::ranges::count(recent, page, &PageSprite::first) > 0) continue;
+        if (!isNear(page) || models.contains(page) || std::ranges::count(recent, page, &PageSprite::first) > 0)
+            continue;
         const TrackSkinType skin = layout.pages[page].skin;
         models[page] = std::async(std::launch::async, Model, std::cref(layout), page,
                                   MapIsland::Climate{skin, Art::WorldPalette::Of(skin)});

@@ -106,7 +106,8 @@ Rect ShadowMap::TexelsUnder(const MeshInstance& instance) const {
     for (int axis = 0; axis < 3; ++axis) {
         reach += glm::abs(Vec2(projection[axis])) * ((instance.max[axis] - instance.min[axis]) / 2);
     }
-    const Rect texels{glm::floor((centre - reach + 1.0f) * (SIDE / 2.0f)), glm::ceil((centre + reach + 1.0f) * (SIDE / 2.0f))};
+    const Rect texels{glm::floor((centre - reach + 1.0f) * (SIDE / 2.0f)),
+                      glm::ceil((centre + reach + 1.0f) * (SIDE / 2.0f))};
     return texels.Intersection(WHOLE_MAP);
 }
 

@@ -28,7 +28,8 @@ const Texture& WorldPainter::Draw(DrawList& list, const Environment& environment
 void WorldPainter::Draw(DrawList& list, const Environment& environment, const RenderTarget& target) {
     if (!passes) passes = std::make_unique<Passes>();
     if (!Fits(samples, {target.width(), target.height()})) {
-        // The driver keeps the old buffers until it has drawn elsewhere, and the two sets are too large to hold at once.
+        // The driver keeps the old buffers until it has drawn elsewhere, and the two sets are too large to hold at
+        // once.
         samples.reset();
         passes->solid.Trim();
         target.Clear();
