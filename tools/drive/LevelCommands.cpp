@@ -58,12 +58,6 @@ void SwipeCamera(Driver& driver) {
     driver.Pointer(TouchPhase::Ended, SWIPE_TO * Screen::size());
 }
 
-// From the course's records, since the hole is elsewhere until the course has built itself up.
-Vec3 RestingPlace(const FinishHole& hole) {
-    const TransformStruct& part = hole.parentPart->record().transform;
-    return part.localPosition + Euler(part.localEulerAngles) * hole.transform().localPosition();
-}
-
 // Frames and physics steps fall together every six frames. A release in the frame after that meets the same steps
 // whatever went before. The pull takes one frame, so it must begin one frame short of a step.
 bool IsTimeToPull(std::optional<double> releaseTime) {
@@ -128,7 +122,7 @@ Json DescribeLevel() {
                         {"quest", EnumName(Golf::QuestManager::instance().status())},
                         {"ball", List(level->ball().position())},
                         {"ballScreen", List(OnScreen(level->ball()))},
-                        {"hole", List(RestingPlace(*level->track().finishHole))}};
+                        {"hole", List(level->track().finishHole->restingPlace())}};
 }
 
 }  // namespace Drive

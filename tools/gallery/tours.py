@@ -45,7 +45,7 @@ def first_steps():
 
 
 def quest_map():
-    for levels_won in (5, 38, 84, 123):
+    for levels_won in (5, 44, 84, 123):
         with Game() as game:
             game.sign_in(levels_won)
             yield f"The map at level {levels_won + 1}", game.picture()
@@ -123,10 +123,12 @@ def battle():
         game.until(control="WindowBattleSearch.OnClickPlay")
         yield "An opponent", game.after(1.5)
         game.until(state="Overview")
-        yield "Counting down", game.after(7.5)
+        game.step(3.5)
+        yield "The course", game.after(0.5)
+        game.step(6)
+        yield "Counting down", game.after(0.5)
         game.until(state="Aiming")
-        game.step(4)
-        yield "A battle", game.after(1)
+        game.step(2)
         game.tap("UIPanelChat.SwitchPanelVisibility")
         yield "Chat", game.picture()
         game.tap("UIElementEmoji.OnClickEmoji#3")
@@ -148,7 +150,7 @@ def battle():
 
 def rare_windows():
     """Those that need a second phone or a server's say-so, which only the scenarios can arrange."""
-    scenarios = "ConnectTest.Cancelled*:ConnectTest.KeepingTheLocal*:OptionsTest.Locked*:OptionsTest.RateUs*"
+    scenarios = "ConnectTest.*:OptionsTest.*"
     captions = {"alert": "An alert", "merge": "Two saved games", "update": "Update needed", "rate-us": "Rate us"}
     with tempfile.TemporaryDirectory() as folder:
         subprocess.run([BUILD / "tests/play_menu_tests", f"--gtest_filter={scenarios}"], check=True,
@@ -160,6 +162,10 @@ def rare_windows():
             game.step(1)
             game.tap(game.controls()[0], then=3)
             yield caption, game.picture()
+    with Game("--scene", "ads") as game:
+        for step in ("InitAds", "LoadBanner"):
+            game.tap(f"Demo.{step}", then=2)
+        yield "A banner", game.picture()
 
 
 TOURS = (worlds, first_steps, quest_map, menus, level_windows, battle, rare_windows)

@@ -13,6 +13,7 @@ namespace {
 
 constexpr float LAYER = 0.002f;  // between two coats of paint
 constexpr float POOL_CORNER = 0.22f;
+constexpr float POOL_MARGIN = 0.018f;  // so that no ball drowns on what looks like land
 constexpr float FLOE_CORNER = 0.17f;
 
 struct PadColors {
@@ -139,7 +140,8 @@ MeshPtr JumpPad(Vec2 size) {
 MeshPtr Water(Vec2 size, Banks banks) {
     return Mesh::Lazy([=](MeshBuilder& builder) {
         const auto painted = builder.With(Finish::Decal);
-        Coats(builder, banks == Banks::Free ? WavyShore(size, POOL_CORNER) : Outlines::Rectangle(size), size, 3 * LAYER,
+        const Vec2 drawn = banks == Banks::Free ? size + 2 * POOL_MARGIN : size;
+        Coats(builder, banks == Banks::Free ? WavyShore(drawn, POOL_CORNER) : Outlines::Rectangle(drawn), drawn, 3 * LAYER,
               {{0.026f, 0xFFF6DC_rgb}, {0.056f, 0x1668C4_rgb}, {0.14f, WATER_BLUE}, {0.16f, 0x4FC3FF_rgb, true}});
     });
 }

@@ -18,6 +18,8 @@ constexpr float SWING_ANGLE = 90;
 constexpr float SWING_TIME = 3;
 // Nearer to the ball than this many pixels a finger's angle jumps about, so its turn is damped.
 constexpr float STEADY_DISTANCE = 100;
+// Within this distance of the hole the view starts to centre on the ball.
+constexpr float HOLE_FAR = 2;
 
 float PinchDistance() {
     return glm::distance(Input::GetTouch(0).position, Input::GetTouch(1).position);
@@ -45,8 +47,9 @@ void CameraController::LateUpdate() {
     if (!isLookOnTarget || !target) return;
     const Vec3 from = transform().position();
     const Vec3 to = target->transform().position();
-    if (from != to)
-        transform().SetPosition(MoveTowards(from, to, (SqrLength(to - from) + MoveSpeed) * Time::deltaTime()));
+    if (from == to) return;
+    transform().SetPosition(MoveTowards(from, to, (SqrLength(to - from) + MoveSpeed) * Time::deltaTime()));
+    Frame();
 }
 
 float CameraController::yaw() const {
@@ -145,7 +148,14 @@ void CameraController::ResetRotation() {
 
 void CameraController::Scale(float size) {
     camera->orthographicSize = std::clamp(size, MinScale, MaxScale);
-    framing->transform().SetLocalPosition(Axis::UP * CurScale() * (1 - 2 * HomeView::BALL_HEIGHT));
+    Frame();
+}
+
+// By the hole there is no more way ahead to show, only sky.
+void CameraController::Frame() {
+    const float distance = holePlace ? glm::distance(transform().position(), *holePlace) : HOLE_FAR;
+    const float height = Lerp(HomeView::BALL_HEIGHT_AT_HOLE, HomeView::BALL_HEIGHT, glm::smoothstep(0.0f, HOLE_FAR, distance));
+    framing->transform().SetLocalPosition(Axis::UP * CurScale() * (1 - 2 * height));
 }
 
 void CameraController::ScaleForce(float size) {

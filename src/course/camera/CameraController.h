@@ -23,6 +23,7 @@ public:
     Handle<GameObject> target;
     // The camera's parent, which the rig shifts to keep its pivot at one spot of the screen.
     Handle<GameObject> framing;
+    std::optional<Vec3> holePlace;
     bool AllowRotation = true;  // the player may turn and pinch
     bool isLookOnTarget = true;
     float RotateSpeed = 0.2f;  // of the slow turn, a frame
@@ -66,6 +67,7 @@ public:
     void OnEndDrag(const PointerEvent& event) override;
 
 private:
+    void Frame();
     bool MayPlayerMove() const;
     void Pinch();
     void Turn(Vec2 finger);

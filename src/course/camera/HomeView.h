@@ -11,5 +11,6 @@ inline constexpr float RIG_YAW = 35;
 
 // The ball's height on the screen, from 0 at the bottom to 1: below the middle, to show more of the way ahead.
 inline constexpr float BALL_HEIGHT = 0.3f;
+inline constexpr float BALL_HEIGHT_AT_HOLE = 0.46f;
 
 }  // namespace Golf::World::HomeView

@@ -1,10 +1,16 @@
 #include "course/hole/FinishHole.h"
 
 #include "course/data/TrackSkinData.h"
+#include "course/track/TrackPartBase.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 
 namespace Golf::World {
+
+Vec3 FinishHole::restingPlace() const {
+    const TransformStruct& part = parentPart->record().transform;
+    return part.localPosition + Euler(part.localEulerAngles) * transform().localPosition();
+}
 
 void FinishHole::CheckLayer(int layer) {
     for (Renderer* renderer : renderers()) renderer->gameObject().layer = layer;

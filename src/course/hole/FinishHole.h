@@ -21,6 +21,9 @@ public:
 
     FinishHole() : ObstacleBase(ObstacleType::FinishHole) {}
 
+    // From the course's records, since the hole is elsewhere until the course has built itself up.
+    Vec3 restingPlace() const;
+
     void CheckLayer(int layer);
     void SetSkin(const TrackSkinData& skin);
 };

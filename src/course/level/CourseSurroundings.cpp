@@ -1,6 +1,8 @@
 #include "course/level/CourseSurroundings.h"
 
 #include "course/art/Effects.h"
+#include "course/camera/CameraController.h"
+#include "course/hole/FinishHole.h"
 #include "course/level/LevelController.h"
 #include "course/track/TrackConstructor.h"
 #include "foundation/events/EventsController.h"
@@ -32,6 +34,7 @@ void CourseSurroundings::OnDisable() {
 void CourseSurroundings::Fit(const LevelController& /*level*/) {
     const TrackConstructor& track = LevelController::instance().track();
     transform().SetPosition(track.transform().position() + Axis::UP * track.lowestFloor);
+    if (track.finishHole) LevelController::instance().cameraController().holePlace = track.finishHole->restingPlace();
     Art::AddWeather(gameObject(), track.data.skin);
     Hush();
     ambience = AmbienceOf(track.data.skin);

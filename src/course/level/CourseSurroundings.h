@@ -11,7 +11,7 @@ namespace Golf::World {
 class LevelController;
 
 // Fits what lies around a course to the course that the level has placed: this object goes to the height of its
-// lowest floor, and takes its world's weather and its background sound.
+// lowest floor, and takes its world's weather and its background sound. The camera learns where the hole is.
 class CourseSurroundings final : public Component {
 public:
     void OnEnable() override;

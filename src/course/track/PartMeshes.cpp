@@ -22,7 +22,7 @@ constexpr float KEEL_TOP = -0.2f;
 constexpr float SHADE_WIDTH = 0.1f;
 constexpr float SHADE_ALPHA = 0.3f;
 constexpr float SLOPE_BAND_LENGTH = 0.2f;
-constexpr float SLOPE_FOOT_ALPHA = 0.42f;
+constexpr float SLOPE_FOOT_ALPHA = 0.52f;
 // An edge that faces away from the camera would not show at all without a painted line.
 constexpr float BRINK_WIDTH = 0.045f;
 constexpr float BRINK_LIFT = 2 * PAINT_LIFT;

@@ -75,7 +75,7 @@ void UIManager::FlashCounters() {
 
 void UIManager::EndCountersFlash() {
     if (!std::exchange(areCountersFlashing, false)) return;
-    panelTopMainMenu->Hide(true);
+    panelTopMainMenu->Hide(false);
     panelTopInGame->Show(true);
 }
 

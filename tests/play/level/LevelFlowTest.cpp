@@ -1,7 +1,9 @@
 #include "course/hole/FlagTrigger.h"
 #include "course/items/pickups/PickUpGift.h"
 #include "engine/motion/Animator.h"
+#include "foundation/flow/GameFlow.h"
 #include "foundation/progress/ProgressManager.h"
+#include "foundation/sound/SoundsAndMusicHolder.h"
 #include "play/level/BallOnScreen.h"
 #include "support/play/LaneTest.h"
 #include "ui/level/WindowAdditionalHits.h"
@@ -37,6 +39,19 @@ TEST_F(LevelFlowTest, AWinPaysForHitsLeftAndAHoleInOneAndTheRecordKeepsTheBest) 
     EXPECT_EQ(best.HitsUsed, 1);
     EXPECT_EQ(log.Count("SendEvent: level_complete"), 3);
     EXPECT_EQ(log.Count("SendEvent: level_up"), 1);
+}
+
+TEST_F(LevelFlowTest, EachWorldsBackgroundSoundLastsAsLongAsItsCourse) {
+    const auto isPlaying = [](SoundIds sound) { return SoundsAndMusicHolder::instance().IsPlaying(sound); };
+    Play();
+    EXPECT_TRUE(isPlaying(SoundIds::Back));
+    lane.data.skin = TrackSkinType::Sand;
+    Play();
+    EXPECT_TRUE(isPlaying(SoundIds::BackWorld2));
+    EXPECT_FALSE(isPlaying(SoundIds::Back));
+    Core::GameFlow::instance().LoadMainMenu(UI::ScreenID::quest, false);
+    UntilScene(Core::GameFlow::SCENE_INDEX_HOME);
+    EXPECT_FALSE(isPlaying(SoundIds::BackWorld2));
 }
 
 TEST_F(LevelFlowTest, WithoutHitsTheBallIsNotArmedUntilThePlayerPlaysOn) {

@@ -27,7 +27,7 @@ UI::PanelInGameHit::Skin HitsSkin(std::uint32_t trim) {
 void AddScore(Node bar, UI::PanelTopInGame& top) {
     constexpr float GAUGE_WIDTH = 486;
     const Node plate = bar.DarkBar(590, 112).TopLeft(465, 128);
-    top.labelScore = plate.Label("0", 38).AlignLeft().TopLeft(74, 29);
+    top.labelScore = plate.Label("0", 42).AlignLeft().TopLeft(74, 28);
     const Node gauge = AddBar(plate, GAUGE_WIDTH, 34).At(18, -17);
     for (const float mark : {LevelSave::PERCENT_STAR_1, LevelSave::PERCENT_STAR_2, LevelSave::PERCENT_STAR_3}) {
         AddStar(gauge, 70, mark, true).Left(Lerp(30.0f, GAUGE_WIDTH, mark), 0);

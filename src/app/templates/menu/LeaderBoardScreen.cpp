@@ -28,6 +28,7 @@ void BuildAchievementRow(GameObject& object) {
     row.textTitle = card.Label("", 46).MaxWidth(TEXT_WIDTH).AlignLeft().TopLeft(TEXT_LEFT, 46);
     row.textDesc = card.Paragraph("", 32, TEXT_WIDTH, 84).Tint(Theme::SOFT_INK).AlignLeft().TopLeft(TEXT_LEFT, 118);
     const Node progress = AddBar(card, TEXT_WIDTH, 46).AlignLeft().BottomLeft(TEXT_LEFT, 46);
+    progress.Get<Plate>().layers.front().paint.fill = Theme::DARK_BAR;  // the usual track is too dark on cream
     row.panelProgress = progress;
     row.textProgress = progress.Label("", 30).Outlined();
 

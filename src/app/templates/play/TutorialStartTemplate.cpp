@@ -13,7 +13,7 @@ constexpr float HAND_SIZE = 230;
 constexpr Vec2 HAND_FROM_FINGERTIP{25, -97};
 constexpr float ROUND_TIME = 2.2f;
 
-constexpr float SWIPE_HEIGHT = -270;
+constexpr float SWIPE_HEIGHT = -130;
 constexpr Vec2 SWIPE_FROM{-230, SWIPE_HEIGHT};
 constexpr Vec2 SWIPE_TO{230, SWIPE_HEIGHT};
 // The pull that sinks the first level's ball, as the fixed camera shows it.

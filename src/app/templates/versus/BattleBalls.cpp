@@ -18,6 +18,8 @@ namespace {
 
 const Color OPPONENT_COLOR = Color::Hex(0xFF9DA8);
 constexpr Vec3 ABOVE_NAME{0, 0.62f, 0};
+// Side by side on the tee, the opponent's name would otherwise cover the player's ball.
+constexpr Vec3 OPPONENT_LIFT{0, 0.36f, 0};
 
 // One picture that pops up, follows the ball while it rises a little, and fades.
 ParticleStyle EmojiStyle() {
@@ -30,19 +32,21 @@ ParticleStyle EmojiStyle() {
             .followsEmitter = true};
 }
 
-BattleBall& AddBattleBall(GameObject& root, GameObject& ball) {
+BattleBall& AddBattleBall(GameObject& root, GameObject& ball, Vec3 lift = {}) {
     auto& battleBall = root.AddComponent<BattleBall>();
     battleBall.emoji = ball.AddComponent<BattleEmoji>();
-    battleBall.emoji->particles = AddParticles(ball, "Emoji", EmojiStyle(), ABOVE_NAME);
+    battleBall.emoji->particles = AddParticles(ball, "Emoji", EmojiStyle(), ABOVE_NAME + lift);
     return battleBall;
 }
 
 BattleBall& AddOpponentBall(GameObject& root) {
     GameObject& ball = AddBallBody(root, TagsConstantList::ballMultiPlayer, OPPONENT_COLOR);
-    BattleBall& battleBall = AddBattleBall(root, ball);
+    BattleBall& battleBall = AddBattleBall(root, ball, OPPONENT_LIFT);
     battleBall.ballOpponent = ball.AddComponent<World::BallMultiPlayer>();
-    battleBall.ballOpponent->textName = AddBallName(ball);
-    battleBall.ballOpponent->textName->material.color = OPPONENT_COLOR;
+    TextMesh& name = AddBallName(ball);
+    name.material.color = OPPONENT_COLOR;
+    name.transform().SetLocalPosition(name.transform().localPosition() + OPPONENT_LIFT);
+    battleBall.ballOpponent->textName = name;
     return battleBall;
 }
 
