@@ -19,7 +19,7 @@ namespace {
 const Color OPPONENT_COLOR = Color::Hex(0xFF9DA8);
 constexpr Vec3 ABOVE_NAME{0, 0.62f, 0};
 // Side by side on the tee, the opponent's name would otherwise cover the player's ball.
-constexpr Vec3 OPPONENT_LIFT{0, 0.36f, 0};
+constexpr Vec3 OPPONENT_LIFT{0, 0.44f, 0};
 
 // One picture that pops up, follows the ball while it rises a little, and fades.
 ParticleStyle EmojiStyle() {
