@@ -25,7 +25,8 @@ public:
         for (const auto& entry : list) total += weightOf(entry);
         float rest = Value() * total;
         for (const auto& entry : list) {
-            if ((rest -= weightOf(entry)) < 0) return entry;
+            rest -= weightOf(entry);
+            if (rest < 0) return entry;
         }
         return list[0];
     }

@@ -22,7 +22,7 @@ bool FatalError::IsKept() {
 }
 
 void FatalError::ThrowKept() {
-    if (kept()) throw *kept();
+    if (kept()) throw FatalError(*kept());
 }
 
 }  // namespace Engine
