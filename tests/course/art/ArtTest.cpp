@@ -8,7 +8,6 @@
 #include "course/art/WorldPalette.h"
 #include "engine/draw2d/Sprite.h"
 #include "support/EngineTest.h"
-#include "support/Near.h"
 
 namespace Golf::Art {
 namespace {
@@ -40,8 +39,8 @@ TEST_F(ArtTest, SizedPiecesCoverTheirFootprint) {
     for (const Vec2& size : {Vec2(0.2f, 0.2f), Vec2(0.3f, 2), Vec2(3, 0.8f)}) {
         const auto expectCovered = [&](const MeshPtr& mesh, float tolerance) {
             const Mesh::Geometry& geometry = mesh->geometry();
-            EXPECT_THAT(Vec2(geometry.max.x, geometry.max.z), Testing::IsNear(size / 2.0f, tolerance));
-            EXPECT_THAT(Vec2(geometry.min.x, geometry.min.z), Testing::IsNear(size / -2.0f, tolerance));
+            for (const float reach : {geometry.max.x, -geometry.min.x}) EXPECT_NEAR(reach, size.x / 2, tolerance);
+            for (const float reach : {geometry.max.z, -geometry.min.z}) EXPECT_NEAR(reach, size.y / 2, tolerance);
         };
         for (const MeshPtr& mesh : {Water(size, Banks::Straight), Ice(size, Banks::Straight), PadPlate(size, 1),
                                     JumpPad(size), SlidingBlock({size.x, 0.15f, size.y})}) {
