@@ -1,8 +1,6 @@
-#include <cstdlib>
-
 #include "course/art/WorldPalette.h"
-#include "engine/storage/Assets.h"
 #include "play/testscenes/TestSceneTest.h"
+#include "support/RealWindow.h"
 
 namespace Golf {
 namespace {
@@ -32,13 +30,7 @@ TEST_F(DrawingSceneTest, ShowsASunlitFloorABallAndAButtonInTheirColours) {
 
 TEST_F(DrawingSceneTest, AnswersARealClickInARealWindow) {
     Open("drawing");
-    const glm::ivec2 button = PlaceOf(BUTTON);
-    const std::string command = fmt::format(
-        "xvfb-run -a -s '-screen 0 1280x1024x24' sh '{0}' {1} {2} 'World: Sand' '{3}/log' '{4}/../bin/minigolf' "
-        "--scene drawing --data-dir '{3}/window'",
-        Testing::FixturePath("click-until.sh").string(), button.x, options.runtime.height - button.y, folder.path().string(),
-        Assets::ProgramFolder().string());
-    EXPECT_EQ(std::system(command.c_str()), 0);
+    EXPECT_TRUE(Testing::PlayInRealWindow(folder.path(), "--scene drawing", {{{PlaceOf(BUTTON)}, "World: Sand"}}));
 }
 
 }  // namespace
