@@ -17,14 +17,15 @@ constexpr float SETTLE_SECONDS = 3;
 constexpr float POINT_SECONDS = 0.3f;
 
 std::string MoveTo(Vec2 point) {
-    return fmt::format("mousemove --window %1 {} {} ", std::lround(point.x), Screen::DEFAULT_HEIGHT - std::lround(point.y));
+    return fmt::format("mousemove --window %1 {} {} ", std::lround(point.x),
+                       Screen::DEFAULT_HEIGHT - std::lround(point.y));
 }
 
 std::string Commands(const std::vector<Vec2>& path) {
     if (path.empty()) return "";
     if (path.size() == 1) return MoveTo(path.front()) + "click 1";
     std::string commands = fmt::format("sleep {} {}mousedown 1 ", SETTLE_SECONDS, MoveTo(path.front()));
-    for (const Vec2 point : path) commands += fmt::format("{}sleep {} ", MoveTo(point), POINT_SECONDS);
+    for (const Vec2& point : path) commands += fmt::format("{}sleep {} ", MoveTo(point), POINT_SECONDS);
     return commands + "mouseup 1";
 }
 
@@ -33,7 +34,8 @@ std::string Commands(const std::vector<Vec2>& path) {
 bool PlayInRealWindow(const std::filesystem::path& folder, const std::string& arguments,
                       const std::vector<MouseStep>& steps) {
     std::string script;
-    for (const MouseStep& step : steps) script += fmt::format("{}|{}|{}\n", step.times, step.until, Commands(step.path));
+    for (const MouseStep& step : steps)
+        script += fmt::format("{}|{}|{}\n", step.times, step.until, Commands(step.path));
     Files::Write(folder / "steps", script);
     const std::string command = fmt::format(
         "xvfb-run -a -s '-screen 0 1280x1024x24' sh '{0}' '{1}/steps' '{1}/log' '{2}/../bin/minigolf' "

@@ -19,7 +19,9 @@ TEST_F(DrawingSceneTest, ShowsASunlitFloorABallAndAButtonInTheirColours) {
     constexpr float NEAR = 0.12f;
     Open("drawing");
     EXPECT_LT(Difference(ColorAt(OnScreen(OPEN_FLOOR)), Art::WorldPalette::Of(TrackSkinType::Grass).floor), NEAR);
-    EXPECT_LT(Difference(ColorAt(OnScreen(FindObject("Ball")->transform().position() + Axis::UP * 0.03f)), Color::White()), NEAR);
+    EXPECT_LT(
+        Difference(ColorAt(OnScreen(FindObject("Ball")->transform().position() + Axis::UP * 0.03f)), Color::White()),
+        NEAR);
     const Color face = ColorAt(PlaceOf(BUTTON) + Vec2(125, 0));
     EXPECT_GT(face.g, face.r + 0.2f);
     EXPECT_GT(face.g, face.b + 0.4f);
