@@ -20,7 +20,7 @@ constexpr int CHANNELS = static_cast<int>(MessageChannel::TimeSync) + 1;
 
 class Match : public Fuzz::Sandbox {
 public:
-    static constexpr int INPUTS = 500;
+    static constexpr int INPUTS = 5'000;
 
     Match() {
         // Each new match stops at another stage.
@@ -38,10 +38,13 @@ public:
         Platform::GameServer::MatchState state{.match_id = rival->matchId, .op_code = channel, .data = std::move(text)};
         state.presence.user_id = rivalId;
         battle->client->OnMatchMessageRecieved(MultiPlayer::Nakama::NakamaMessage(std::move(state)));
+        // A frame waits for the server, and takes as long as many messages.
+        if (++messagesHeard % MESSAGES_PER_FRAME == 0) StepFrames();
     }
 
 private:
     static constexpr int A_MOMENT = 8;  // frames
+    static constexpr int MESSAGES_PER_FRAME = 64;
 
     void Meet() {
         auto& server = PerRun<App::InProcessServer>();
@@ -86,6 +89,7 @@ private:
     Handle<BattleManager> battle;
     std::optional<Testing::Rival> rival;
     std::string rivalId;
+    int messagesHeard = 0;
 };
 
 }  // namespace
@@ -97,5 +101,4 @@ void Fuzz::Try(std::string_view input) {
     for (const Json& message : messages->AsArray()) {
         match.Hear(message["Channel"].IsInteger() ? message["Channel"].AsInt64() : 0, message.Dump());
     }
-    match.StepFrames();
 }

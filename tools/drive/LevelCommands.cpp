@@ -88,7 +88,12 @@ void Shoot(Driver& driver, const Json& command, Json&) {
 
     const Handle<LevelController> level = RunningLevel();
     const Handle<Ball> ball = level->ball();
+    // Any frame may be the one in which a load takes the level away.
+    const auto requireLevel = [&] {
+        if (!level || IsLevelOver()) throw CommandError("The level ended before the shot");
+    };
     if (ball->isDisableShooting) SwipeCamera(driver);
+    requireLevel();
 
     // Pressed on the ball's far side, so that even the gentlest pull is long enough to count as a drag.
     const Vec2 ahead = Camera::main()->WorldToScreen(ball->transform().position() - YawToDirection(fingerYaw));
@@ -96,11 +101,11 @@ void Shoot(Driver& driver, const Json& command, Json&) {
                    OnScreen(*ball) + Normalized(ahead - OnScreen(*ball)) * PRESS_OFFSET * Screen::size().y);
     const auto releaseTime = command.Has("at") ? std::optional(Argument<double>(command, "at")) : std::nullopt;
     driver.StepUntil([&] { return IsLevelOver() || IsTimeToPull(releaseTime); }, LONGEST_WAIT);
-    if (IsLevelOver()) throw CommandError("The level ended before the shot");
+    requireLevel();
     const Vec2 pulled = ball->GetAimPoint(power, fingerYaw);
     driver.Pointer(TouchPhase::Moved, pulled);
     driver.Pointer(TouchPhase::Ended, pulled);
-    if (level->state() == LevelState::Aiming) throw CommandError("The touch did not reach the ball");
+    if (!level || level->state() == LevelState::Aiming) throw CommandError("The touch did not reach the ball");
 }
 
 bool IsLevelInState(const Json& name) {

@@ -22,6 +22,7 @@ constexpr int CLOCK_JUMPS[] = {5, 90, HOUR, 4 * HOUR, DAY, 40 * DAY, 400 * DAY, 
 constexpr float RESTLESSNESS[] = {0.03f, 0.15f, 0.6f};
 constexpr float MISHAPS_PER_FIDGET = 0.2f;
 constexpr int COINS[] = {0, 30, 500, 20'000};
+constexpr int ENERGY[] = {0, 1, 15, 15};
 constexpr int TUTORIAL_DONE = 99;
 constexpr glm::ivec2 SCREENS[] = {{540, 960}, {360, 800}, {600, 800}, {800, 450}};
 
@@ -36,13 +37,13 @@ bool IsHome(const Json& look) {
 }
 
 // The fields of a player who has come that far.
-Json Progress(int levelsWon, int coins) {
+Json Progress(int levelsWon, int coins, int energy) {
     Json levels = Json::Array();
     for (int id = 1; id <= levelsWon; ++id) {
         levels.Append(Json::Object{{"ID", id}, {"Score", 600}, {"ScoreMax", 1000}, {"Stars", 2}});
     }
     return Json::Object{{"Levels", levels},
-                        {"Currencies", Json::Object{{"Coins", coins}}},
+                        {"Currencies", Json::Object{{"Coins", coins}, {"Energy", energy}}},
                         {"Tutorial", Json::Object{{"StartStage", TUTORIAL_DONE}}}};
 }
 
@@ -76,7 +77,8 @@ void RandomPlayer::SetOut() {
     };
     const int level = dice.Range(1, GameFlow::LEVEL_NUM_TOTAL_HARDCODE + 1);
     const auto comeThatFar = [&] {
-        phone.Try("record", Json::Object{{"set", Progress(level - 1, dice.OneOf(COINS))}});
+        const int coins = dice.OneOf(COINS);
+        phone.Try("record", Json::Object{{"set", Progress(level - 1, coins, dice.OneOf(ENERGY))}});
     };
     enum Goal { Level, Battle, Menus, Reinstall };
     switch (dice.OneOf(std::array{Level, Level, Level, Level, Battle, Battle, Battle, Menus, Menus, Reinstall})) {

@@ -88,6 +88,7 @@ void PlayerData::Overwrite(const Json& fields) {
     merged.FacebookToken.clear();
     merged.Levels = RecordRepair::InIdOrder(merged.Levels);
     merged.Achievement = RecordRepair::InIdOrder(merged.Achievement);
+    RecordRepair::LimitNumbers(merged);
     std::erase(merged.PowerUps, PowerUpSave());
     *this = std::move(merged);
 }

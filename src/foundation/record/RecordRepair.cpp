@@ -2,7 +2,20 @@
 
 #include <algorithm>
 
+#include "engine/core/Clock.h"
+
 namespace Golf::RecordRepair {
+namespace {
+
+constexpr int LARGEST_COUNT = 1'000'000'000;
+constexpr std::int64_t LATEST_SECOND = 100'000'000'000;  // in the year 5138
+
+template <class Number, class... Numbers>
+void Limit(Number most, Numbers&... numbers) {
+    ((numbers = std::clamp<Number>(numbers, 0, most)), ...);
+}
+
+}  // namespace
 
 // The keys can go: every entry names its own place.
 Json WithPlainLists(Json record) {
@@ -32,6 +45,15 @@ std::vector<AchievementSave> InIdOrder(const std::vector<AchievementSave>& achie
         for (const AchievementSave& entry : achievements) place.Merge(entry);
     }
     return ordered;
+}
+
+void LimitNumbers(PlayerData& record) {
+    Currencies& held = record.Currencies;
+    Limit(LATEST_SECOND * Clock::TICKS_PER_SECOND, record.LastTime);
+    Limit(LATEST_SECOND, held.EnergyTimeUsed, held.EnergyUnlimTime, held.VIPExpiredTime, record.Gifts.FreeSpinTime);
+    Limit(LARGEST_COUNT, held.Energy, held.EnergyMax);
+    for (PowerUpSave& powerUp : record.PowerUps) Limit(LARGEST_COUNT, powerUp.count);
+    for (AchievementSave& achievement : record.Achievement) Limit(LARGEST_COUNT, achievement.value);
 }
 
 }  // namespace Golf::RecordRepair

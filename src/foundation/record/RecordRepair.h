@@ -2,10 +2,9 @@
 
 #include <vector>
 
-#include "foundation/record/AchievementSave.h"
-#include "foundation/record/LevelSave.h"
+#include "foundation/record/PlayerData.h"
 
-// Puts the lists of a stored or downloaded record into the shape that the game indexes without looking.
+// Puts a stored or downloaded record into the shape that the game indexes and adds to without looking.
 namespace Golf::RecordRepair {
 
 // Far above the number of levels; it only keeps a damaged id from making a huge list.
@@ -18,5 +17,8 @@ Json WithPlainLists(Json record);
 std::vector<LevelSave> InIdOrder(const std::vector<LevelSave>& levels);
 // Exactly one entry for each achievement.
 std::vector<AchievementSave> InIdOrder(const std::vector<AchievementSave>& achievements);
+
+// Brings the counts and times that the game adds to within bounds that no play reaches, so that no sum overflows.
+void LimitNumbers(PlayerData& record);
 
 }  // namespace Golf::RecordRepair

@@ -143,6 +143,7 @@ TEST_F(ProgressManagerTest, LevelPartCarriesTheMergedResultAndARefusedLevelNone)
 TEST_F(ProgressManagerTest, KillsWhileSavingNeverLeaveARecordThatFailsToLoad) {
     StartWithStored(Fixture(2));
     RandomStream random(1);
+    const auto first = Files::Read(folder / Preferences::FILE_NAME);
     for (int round = 0; round < 200; ++round) {
         const pid_t saver = fork();
         ASSERT_GE(saver, 0);
@@ -151,6 +152,8 @@ TEST_F(ProgressManagerTest, KillsWhileSavingNeverLeaveARecordThatFailsToLoad) {
             wallet().Coins().Add(1);
             ProgressManager::CheckIsNeedToSave();
         }
+        // On a busy machine every kill could otherwise come before the first save.
+        while (Files::Read(folder / Preferences::FILE_NAME) == first) std::this_thread::yield();
         std::this_thread::sleep_for(std::chrono::microseconds(random.Range(0, 8000)));
         kill(saver, SIGKILL);
         waitpid(saver, nullptr, 0);

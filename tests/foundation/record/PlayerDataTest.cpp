@@ -47,6 +47,14 @@ TEST_F(PlayerDataTest, ListsOfAnyShapeComeOutIndexable) {
     EXPECT_EQ(record().Achievement[7].value, 6);
 }
 
+TEST_F(PlayerDataTest, NumbersAtTheEndOfTheirRangeLeaveRoomToAddTo) {
+    record().Overwrite(Json::Parse(R"({"Currencies": {"Energy": -5, "EnergyTimeUsed": 9223372036854775807},
+                                       "Achievement": [{"ID": "HitsBall", "value": 2147483647}]})"));
+    EXPECT_EQ(record().Currencies.Energy, 0);
+    EXPECT_LT(record().Currencies.EnergyTimeUsed, std::numeric_limits<std::int64_t>::max() / 2);
+    EXPECT_LT(record().Achievement[0].value, std::numeric_limits<int>::max() / 2);
+}
+
 TEST_F(PlayerDataTest, ShortAchievementListGrowsAndKeepsItsProgress) {
     record().Achievement = {{"HitsBall", 12, 1}};
     record().SetAchivement(7, {"HoleInOne", 2, 0});
