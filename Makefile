@@ -1,9 +1,10 @@
 # A thin front for the CMake presets. `make run` and `make test` are all that a fresh Debian 12 needs.
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find src tools tests bench fuzz -name '*.h' -o -name '*.cpp')
+COURSES = build/bin/minigolf-courses
 CTEST = ctest -j $(JOBS) --output-on-failure --no-tests=error
 
-.PHONY: run build test bench sanitize soak fuzz sounds gallery tidy format check-format configure packages clean
+.PHONY: run build test bench courses sanitize soak fuzz sounds gallery tidy format check-format configure packages clean
 
 run: configure
 	cmake --build build -j $(JOBS) --target minigolf
@@ -18,6 +19,15 @@ test: build
 bench: configure
 	cmake --build build -j $(JOBS) --target benchmarks
 	scripts/bench.sh build/bench
+
+# From the plans to the proven course files and their pictures in the docs.
+courses: configure
+	cmake --build build -j $(JOBS) --target minigolf-courses
+	$(COURSES) build
+	$(COURSES) solve -j $(JOBS)
+	$(COURSES) curve -o docs/courses/curve.svg
+	for sheet in grass:1-40 sand:41-80 canyon:81-120 snow:121-130 battle:201-224; do \
+		$(COURSES) draw $${sheet#*:} -o docs/courses/$${sheet%:*}.png || exit 1; done
 
 sanitize: packages
 	cmake --preset sanitize

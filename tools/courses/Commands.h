@@ -19,6 +19,7 @@ Action SolveCommand(CLI::App& line);
 Action RecordCommand(CLI::App& line);
 Action StressCommand(CLI::App& line);
 Action CasualCommand(CLI::App& line);
+Action CurveCommand(CLI::App& line);
 
 // Prints a course's faults; true when there are none.
 bool Report(int num, const std::vector<std::string>& faults);

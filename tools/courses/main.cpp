@@ -21,6 +21,7 @@ constexpr Command COMMANDS[] = {
     {"record", "Record the bot's shots on battle courses", RecordCommand},
     {"stress", "Look for places where a ball gets stuck", StressCommand},
     {"casual", "Measure how often a casual player wins", CasualCommand},
+    {"curve", "Plot the casual player's win rate over the solved levels", CurveCommand},
 };
 
 }  // namespace
