@@ -16,7 +16,7 @@ protected:
     // Waits for a control, and sends away whatever comes up before it.
     void Reach(std::string_view control) {
         const auto isThere = [&] {
-            for (const char* dismissal : {"PlaceholderAdView.OnClickClose", "WindowRateUs.Close"}) {
+            for (const char* dismissal : {"PlaceholderAdView.OnClickClose", "WindowRateUs.OnClickDontLike"}) {
                 if (CanTap(dismissal)) Tap(dismissal);
             }
             return CanTap(control);
@@ -54,11 +54,8 @@ protected:
 };
 
 TEST_F(CampaignTest, EndsWithThreeStarsOnEveryLevelHereAndInTheCloud) {
-    int last = 0;
-    while (last < LAST_LEVEL && std::filesystem::exists(Courses::Replay::PathOf(last + 1))) ++last;
-    if (last == 0) GTEST_SKIP();
     StartAsGuest();
-    for (int level = 1; level <= last; ++level) {
+    for (int level = 1; level <= LAST_LEVEL; ++level) {
         SCOPED_TRACE(fmt::format("level {}", level));
         if (level > 1) GoOnTo(level);
         ASSERT_NO_THROW(Win(level));
@@ -70,7 +67,7 @@ TEST_F(CampaignTest, EndsWithThreeStarsOnEveryLevelHereAndInTheCloud) {
     Boot();
     UntilScene(GameFlow::SCENE_INDEX_HOME);
     const Json cloud = CloudCopy();
-    for (int level = 1; level <= last; ++level) {
+    for (int level = 1; level <= LAST_LEVEL; ++level) {
         EXPECT_EQ(record().GetLevelSave(level).Stars, 3) << level;
         EXPECT_EQ(cloud["Levels"][level]["Stars"], 3) << level;
     }

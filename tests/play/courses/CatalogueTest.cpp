@@ -13,9 +13,8 @@ namespace {
 // What the courses must be as a whole. What each must be by itself is WorkshopTest's.
 class CatalogueTest : public testing::Test {
 protected:
-    void SetUp() override {
+    CatalogueTest() {
         for (const int num : Shipped::Numbers({"1-200"})) levels.push_back(*Shipped::Read(num));
-        if (levels.size() < 130) GTEST_SKIP();
         for (const int num : Shipped::Numbers({"201-999"})) arenas.push_back(*Shipped::Read(num));
     }
 

@@ -16,9 +16,8 @@ constexpr int STRESS_SAMPLE = 25;
 class ShippedCourseTest : public testing::TestWithParam<int> {
 protected:
     void SetUp() override {
-        const std::optional<TrackData> shipped = Shipped::Read(GetParam());
-        if (!shipped || !Proof::Read(*shipped)) GTEST_SKIP();
-        course = *shipped;
+        course = Shipped::Read(GetParam()).value();
+        ASSERT_TRUE(Proof::Read(course)) << "run minigolf-courses solve " << course.num;
     }
 
     // Neither the seed nor the screen that the replays were recorded with.

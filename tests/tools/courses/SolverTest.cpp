@@ -72,7 +72,7 @@ TEST(SolverTest, RefusesACourseWhoseKeyIsBehindItsDoor) {
 
 TEST(SolverTest, StressFindsEndlessRollsAndDeadEnds) {
     for (const auto& [plan, fault] : {
-             std::pair{"start; line 1: pad 0,0.6 green size=1x0.6; up 2 0.6; finish", "never comes to rest"},
+             std::pair{"start; line 2: teleport 0,0.3 a out; pad 0,0.9 red size=1x1.2; teleport 0,1.6 a in; finish", "never comes to rest"},
              {"start; room 2x2 as=top; exit left; line 2 drop=0.25; exit ahead of=top; finish", "no way to the hole"},
          }) {
         Simulator simulator(Plan(plan).course);
