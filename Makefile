@@ -2,6 +2,7 @@
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find src tools tests bench fuzz -name '*.h' -o -name '*.cpp')
 COURSES = build/bin/minigolf-courses
+TO_JPEG = python3 -c 'import sys, PIL.Image as I; I.open(sys.argv[1]).convert("RGB").save(sys.argv[2], quality=85)'
 CTEST = ctest -j $(JOBS) --output-on-failure --no-tests=error
 
 .PHONY: run build test bench courses sanitize soak fuzz sounds gallery tidy format check-format configure packages clean
@@ -22,12 +23,14 @@ bench: configure
 
 # From the plans to the proven course files and their pictures in the docs.
 courses: configure
+	@scripts/install-packages.sh packages.txt gallery
 	cmake --build build -j $(JOBS) --target minigolf-courses
 	$(COURSES) build
 	$(COURSES) solve -j $(JOBS)
 	$(COURSES) curve -o docs/courses/curve.svg
 	for sheet in grass:1-40 sand:41-80 canyon:81-120 snow:121-130 battle:201-224; do \
-		$(COURSES) draw $${sheet#*:} -o docs/courses/$${sheet%:*}.png || exit 1; done
+		$(COURSES) draw $${sheet#*:} -o build/sheet.png && $(TO_JPEG) build/sheet.png docs/courses/$${sheet%:*}.jpg \
+		|| exit 1; done
 
 sanitize: packages
 	cmake --preset sanitize

@@ -72,7 +72,7 @@ TEST(SolverTest, RefusesACourseWhoseKeyIsBehindItsDoor) {
 
 TEST(SolverTest, StressFindsEndlessRollsAndDeadEnds) {
     for (const auto& [plan, fault] : {
-             std::pair{"start; line 2: teleport 0,0.3 a out; pad 0,0.9 red size=1x1.2; teleport 0,1.6 a in; finish", "never comes to rest"},
+             std::pair{"start; line 0.7: pad 0,0.35 green size=0.6x0.6; up 1.3 0.42; finish", "never comes to rest"},
              {"start; room 2x2 as=top; exit left; line 2 drop=0.25; exit ahead of=top; finish", "no way to the hole"},
          }) {
         Simulator simulator(Plan(plan).course);
