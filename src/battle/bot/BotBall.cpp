@@ -59,7 +59,7 @@ void BotBall::Awake() {
     if (LevelController::isExist()) LevelController::instance().OnStateChange.Add(this, &BotBall::OnStateChange);
     EventsController::AddListener(EventsType::OnFirstHit, this, &BotBall::ActivateBot);
     EventsController::AddListener(EventsType::OnOpponentInHole, this, &BotBall::OnFinished);
-    EventsController::AddListener(EventsType::OnTimesUp, this, &BotBall::OnFinished);
+    EventsController::AddListener(EventsType::OnTimesUp, this, &BotBall::OnTimesUp);
 }
 
 void BotBall::Start() {

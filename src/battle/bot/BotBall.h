@@ -46,6 +46,7 @@ private:
     void OnStartRolling();
     void OnStopRolling();
     void OnFinished();
+    void OnTimesUp() { OnFinished(); }
     void OnStateChange(World::LevelStateBase& state);
 
     Handle<Rigidbody> body;

@@ -96,7 +96,13 @@ void BattleManager::OnServerConnected(const OnlineSession& session) {
     // The server forgot the search together with the old connection.
     if (std::exchange(isSearchInterrupted, false) && Arena) FindMatch(*Arena);
     OnConnected(session);
-    if (isBattleLost) return;
+    AnnounceBattle();
+}
+
+// Says how a battle stands that has lost its connection. Saying it again does no harm, and is needed whenever the
+// alert may be gone: a new connection takes it down, and so does a change of scene.
+void BattleManager::AnnounceBattle() {
+    if (isBattleLost) return FailBattle("The battle has ended");
     if (IsMatchActive()) {
         const auto held = Session;  // a listener may drop it
         OnBattleStillActive(*held);

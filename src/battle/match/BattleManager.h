@@ -55,7 +55,7 @@ public:
     // Connected while a battle is held: answer with ReconnectToMatch.
     Event<BattleSession&> OnBattleStillActive;
     Event<BattleSession&> OnBattleRecconected;
-    // A join has failed, or there is no way back into the battle.
+    // A join has failed, or there is no way back into the battle; that is repeated until the battle is left.
     Event<const std::string&> OnBattleConnectFail;
     // The opponent's profile is known, or the opponent has come back.
     Event<const MultiPlayer::PlayerInfo&> OnPlayerJoin;
@@ -137,6 +137,7 @@ private:
     void OnServerConnectionError(const std::string& error);
     void OnServerDisconnected();
     void OnConnectionLost(const std::string& error);
+    void AnnounceBattle();
     Routine KeepRejoining();
     void OnReconnectToMatch(int opponentLevelNum);
     void FailBattle(const std::string& error);

@@ -62,6 +62,9 @@ void BattleManager::BattleArenaLoaded() {
         if (IsBotConnected()) Analytics::SendEvent("battle_start_vs_bot", PARAM_ARENA, Arena->id);
     }
     Analytics::SendEvent("battle_level_start", Analytics::PARAM_LEVEL, Core::GameFlow::CurrentLevel());
+
+    // Nobody was listening behind the loading screen.
+    if (isBattleLost || (rejoining && IsConnected() && !isReconnectingToMatch)) AnnounceBattle();
 }
 
 void BattleManager::OnFirstHit() {

@@ -32,6 +32,12 @@ public:
     int CoinsTotal() const;
     float TimePlayedTotal() const;
     float TimeLeftTotal() const;
+    int GetHitsUsedSum() const { return HitsUsed(); }
+    int GetHitsTotalSum() const { return HitsTotal(); }
+    int GetCoinsCollectedSum() const { return CoinsCollected(); }
+    int GetCoinsTotalSum() const { return CoinsTotal(); }
+    float GetTotalTimePlayedSum() const { return TimePlayedTotal(); }
+    float GetTotalTimeLeft() const { return TimeLeftTotal(); }
 
     bool IsTimerStarted() const { return CurrentLevel() && CurrentLevel()->TimeStart > 0; }
     bool IsTimerPaused() const { return CurrentLevel() && CurrentLevel()->TimeEnd > 0; }

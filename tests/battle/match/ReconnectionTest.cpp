@@ -74,6 +74,38 @@ TEST_F(ReconnectionTest, ABattleThatHasMovedOnIsOver) {
     EXPECT_THAT(News(), Not(Contains("result"))) << "a lost battle pays nothing";
 }
 
+TEST_F(ReconnectionTest, ALostBattleSaysSoAgainWhenItsAlertMayBeGone) {
+    Play();
+    DropAndReturn();
+    const BattleLevelData next({.LevelNum = 201});
+    bob.Say(Playing, &next);
+    ASSERT_THAT(News(), ElementsAre(StartsWith("ended")));
+
+    battle.StartNextLevel();
+    battle.BattleArenaLoaded();
+    EXPECT_THAT(News(), ElementsAre(StartsWith("ended"))) << "on the next course";
+
+    battle.client->Disconnect();
+    Step(1);
+    ASSERT_TRUE(battle.IsConnected());
+    EXPECT_THAT(News(), ElementsAre(StartsWith("ended"))) << "after a new connection";
+}
+
+TEST_F(ReconnectionTest, AConnectionThatReturnsBehindTheLoadingScreenIsRejoined) {
+    MeetAndAgree();
+    battle.OnBattleStillActive.Clear();
+    battle.client->Disconnect();
+    Step(1);
+    ASSERT_TRUE(battle.IsConnected());
+
+    battle.OnBattleStillActive.Add([this](BattleSession& held) { battle.ReconnectToMatch(held.MatchID); });
+    battle.BattleArenaLoaded();
+    Step(1);
+    bob.Say(Ready);
+    EXPECT_THAT(News(), ElementsAre("rejoined"));
+    EXPECT_TRUE(battle.IsAllPlayersReady());
+}
+
 TEST_F(ReconnectionTest, ABattleGivesUpOnAServerThatStaysAway) {
     Play();
     battle.CompleteLevelForLocal();
