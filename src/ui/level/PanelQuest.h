@@ -10,6 +10,8 @@ namespace Golf::UI {
 // The line of a level window that names the level's quest, or says that it is done.
 class PanelQuest final : public Component {
 public:
+    static constexpr float MAX_WIDTH = 700;  // of the text, in canvas units
+
     void SetStatus(bool isComplete);
     void PlayCompleteAnimation();
 

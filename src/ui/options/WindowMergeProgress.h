@@ -28,6 +28,7 @@ public:
 
 private:
     void Answer(bool takeCloud) {
+        if (!IsVisible) return;  // a second cloud load would take the emptied user id for the one to go back to
         Close();
         if (onMergeAction) onMergeAction(takeCloud);
     }

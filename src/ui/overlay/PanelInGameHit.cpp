@@ -1,5 +1,7 @@
 #include "ui/overlay/PanelInGameHit.h"
 
+#include <algorithm>
+
 #include "foundation/flow/GameFlow.h"
 
 namespace Golf::UI {
@@ -11,10 +13,11 @@ void PanelInGameHit::Start() {
 Routine PanelInGameHit::ApplySkin() {
     co_await NextFrame();
     const int index = Core::GameFlow::CurrentWorld() - 1;
-    if (index < 1 || index >= std::ssize(skins)) co_return;
-    panelBack->color = skins[index].back;
-    panelLine->color = skins[index].line;
-    textLabel->color = skins[index].text;
+    if (index < 1 || index >= std::min({std::ssize(skinsBack), std::ssize(skinsLine), std::ssize(skinsText)}))
+        co_return;
+    panelBack->color = skinsBack[index];
+    panelLine->color = skinsLine[index];
+    textLabel->color = skinsText[index];
 }
 
 }  // namespace Golf::UI

@@ -11,18 +11,16 @@ namespace Golf::UI {
 // Dresses the hits card in the colours of the current world.
 class PanelInGameHit final : public Component {
 public:
-    struct Skin {
-        Color back;
-        Color line;
-        Color text;
-    };
-
     void Start() override;
 
     Handle<Graphic> panelBack;
     Handle<Graphic> panelLine;
     Handle<Text> textLabel;
-    std::vector<Skin> skins;  // by world number less 1; the first world keeps the look it was built with
+
+    // By world number less 1; the first world keeps the look it was built with.
+    std::vector<Color> skinsBack;
+    std::vector<Color> skinsLine;
+    std::vector<Color> skinsText;
 
 private:
     Routine ApplySkin();

@@ -58,11 +58,12 @@ void WindowSpinWheel::SetSpinningUI(bool isSpinning) {
 }
 
 void WindowSpinWheel::OnClickSpin() {
-    if (!spinning) StartCoroutine(Spin());
+    // A spin begun as the window fades would end with it, and leave a wheel that never closes again.
+    if (IsVisible && !spinning) StartCoroutine(Spin());
 }
 
 void WindowSpinWheel::OnClickAdSpin() {
-    if (spinning) return;
+    if (!IsVisible || spinning) return;
     windows().windowWait->Open();
     const auto onEnded = [self = Handle(this)](bool wasWatched) {
         if (self) self->OnVideoEnded(wasWatched);

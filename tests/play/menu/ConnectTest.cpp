@@ -1,5 +1,6 @@
 #include "play/cloud/CloudTest.h"
 #include "ui/options/ConnectFlow.h"
+#include "ui/options/WindowMergeProgress.h"
 
 namespace Golf {
 namespace {
@@ -99,7 +100,9 @@ TEST_F(ConnectTest, TakingTheCloudProgressReloadsTheHomeSceneWithIt) {
 
 TEST_F(ConnectTest, FailedCloudLoadLeavesThePlayerWhoTheyWere) {
     ReachMergeChoice();
+    auto& merge = *FindComponent<UI::WindowMergeProgress>();
     Tap("WindowMergeProgress.OnClickCloud");
+    merge.OnClickCloud();  // a second finger, lifted as the window fades
     UntilWindow("WindowAlert");
     EXPECT_THAT(Windows(), ElementsAre("WindowOptions", "WindowAlert"));
     EXPECT_EQ(record().UserId, guestId);

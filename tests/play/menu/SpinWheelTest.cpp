@@ -65,6 +65,19 @@ TEST_F(SpinWheelTest, AdSpinNeedsTheWholeVideoAndLeavesTheCountdownAlone) {
     EXPECT_EQ(record().Gifts.FreeSpinTime, due);
 }
 
+TEST_F(SpinWheelTest, SpinReleasedAsTheWindowClosesLeavesTheWheelUsable) {
+    StartAtHome();
+    OpenRiggedWheel();
+    wheel().Close();
+    wheel().OnClickSpin();
+    Step(1);
+
+    Press("WindowSpinWheel.Open");
+    EXPECT_TRUE(CanTap(FREE_SPIN));
+    Press("WindowSpinWheel.Close");
+    EXPECT_TRUE(Windows().empty());
+}
+
 TEST_F(SpinWheelTest, SectorsWinByTheirWeights) {
     StartAtHome();
     OpenWheel({{RewardType::Coins, 1, 0.1f}, {RewardType::GiftSmall, 2, 0}, {RewardType::Coins, 3, 0.3f}});

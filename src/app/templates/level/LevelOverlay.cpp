@@ -20,8 +20,10 @@ constexpr float BOTTOM_BAR_HEIGHT = 280;
 constexpr float BAR_WIDTH = 1080;
 constexpr int POWER_UP_BUTTONS = 4;
 
-UI::PanelInGameHit::Skin HitsSkin(std::uint32_t trim) {
-    return {Color::Hex(trim), Lerp(Color::Hex(trim), Theme::INK, 0.25f), Theme::WHITE};
+void AddHitsSkin(UI::PanelInGameHit& panel, Color trim) {
+    panel.skinsBack.push_back(trim);
+    panel.skinsLine.push_back(Lerp(trim, Theme::INK, 0.25f));
+    panel.skinsText.push_back(Theme::WHITE);
 }
 
 void AddScore(Node bar, UI::PanelTopInGame& top) {
@@ -42,11 +44,11 @@ void AddHits(Node bar, UI::PanelTopInGame& top) {
     const Node header = card.Group("Header", SIZE.x, 52).Top(0, 26).Clipped();
 
     auto& skin = card.Add<UI::PanelInGameHit>();
-    skin.skins = {HitsSkin(0xFF6A5A), HitsSkin(0x2C86E0), HitsSkin(0x19B5B0), HitsSkin(0x5B4BC8)};
+    for (const std::uint32_t rgb : {0xFF6A5A, 0x2C86E0, 0x19B5B0, 0x5B4BC8}) AddHitsSkin(skin, Color::Hex(rgb));
     skin.panelBack =
-        header.Box(Theme::WHITE, SIZE.x, SIZE.y, Theme::RADIUS_CARD).Tint(skin.skins[0].back).Top(0, SIZE.y / 2);
-    skin.panelLine = header.Box(Theme::WHITE, SIZE.x, 4).Tint(skin.skins[0].line).Bottom(0, 2);
-    skin.textLabel = header.Label(Term("level_hits"), 32).Tint(skin.skins[0].text);
+        header.Box(Theme::WHITE, SIZE.x, SIZE.y, Theme::RADIUS_CARD).Tint(skin.skinsBack[0]).Top(0, SIZE.y / 2);
+    skin.panelLine = header.Box(Theme::WHITE, SIZE.x, 4).Tint(skin.skinsLine[0]).Bottom(0, 2);
+    skin.textLabel = header.Label(Term("level_hits"), 32).Tint(skin.skinsText[0]);
 
     const Node number = card.Label("", 92).MaxWidth(140).At(0, -24);
     top.labelHits = number;

@@ -1,5 +1,7 @@
 #include "app/templates/level/QuestLine.h"
 
+#include <algorithm>
+
 #include "app/templates/kit/Kit.h"
 #include "ui/level/PanelQuest.h"
 
@@ -14,8 +16,8 @@ Node AddQuestLine(Node card, float width) {
     auto& quest = well.Add<UI::PanelQuest>();
     quest.iconGift = gift;
     quest.iconComplete = well.Icon("badges/done", 80).Left(72);
-    quest.textQuest =
-        well.Label("", 44).Sentence().AlignLeft().Size(width - TEXT_START - TICK_ROOM, 104).Left(TEXT_START);
+    const float textWidth = std::min(width - TEXT_START - TICK_ROOM, UI::PanelQuest::MAX_WIDTH);
+    quest.textQuest = well.Label("", 44).Sentence().AlignLeft().Size(textWidth, 104).Left(TEXT_START);
 
     const Clip untouched = Clip().Scale(tick, {{0, 0}});
     const Clip celebrate = Motion::Bump(gift, 1.6f).Scale(tick, {{0.15f, 0}, {0.9f, 1, Ease::OutElastic}});
