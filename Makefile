@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find src tools tests bench fuzz -name '*.h' -o -name '*.cpp')
 COURSES = build/bin/minigolf-courses
-TO_JPEG = python3 -c 'import sys, PIL.Image as I; I.open(sys.argv[1]).convert("RGB").save(sys.argv[2], quality=85)'
+TO_JPEG = /usr/bin/python3 -c 'import sys, PIL.Image as I; I.open(sys.argv[1]).convert("RGB").save(sys.argv[2], quality=85)'
 CTEST = ctest -j $(JOBS) --output-on-failure --no-tests=error
 
 .PHONY: run build test bench courses sanitize soak fuzz sounds gallery tidy format check-format configure packages clean
