@@ -14,5 +14,6 @@ void Fuzz::Try(std::string_view input) {
     ProgressManager::SetPlayerData(game.local);
     if (ProgressManager::MergeData(input) != DataMergeResult::EmptyData) return game.Play();
     const PlayerData& record = ProgressManager::playerData();
-    Require(record.UserId == game.local.UserId && record.Levels == game.local.Levels, "a refused copy was taken in part");
+    Require(record.UserId == game.local.UserId && record.Levels == game.local.Levels,
+            "a refused copy was taken in part");
 }

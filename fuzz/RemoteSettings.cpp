@@ -20,7 +20,8 @@ void Fuzz::Try(std::string_view input) {
     const auto entries = Json::TryParse(input);
     if (!entries || !entries->IsObject()) return;
     RemoteValues values;
-    for (const auto& [key, value] : entries->AsObject()) values[key] = value.IsString() ? value.AsString() : value.Dump();
+    for (const auto& [key, value] : entries->AsObject())
+        values[key] = value.IsString() ? value.AsString() : value.Dump();
 
     ProgressManager::SetGameData(game.defaults);
     ProgressManager::OnRemoteSucces(FromDictionary<GameData>(values));

@@ -31,8 +31,8 @@ public:
 
 private:
     Json SignUp(std::string_view path, std::string_view body) const {
-        const std::string answer = Exchange(fmt::format(
-            "POST {} HTTP/1.1\r\n{}Content-Length: $LENGTH\r\n\r\n{}", path, KEYS, body));
+        const std::string answer =
+            Exchange(fmt::format("POST {} HTTP/1.1\r\n{}Content-Length: $LENGTH\r\n\r\n{}", path, KEYS, body));
         return Json::parse(answer.substr(answer.find(END_OF_HEAD)));
     }
 

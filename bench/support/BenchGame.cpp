@@ -33,7 +33,8 @@ void BenchGame::PressPlay() {
 }
 
 void BenchGame::Replay(int number) {
-    std::istringstream lines(Assets::Read(fmt::format("{}/../tests/replays/{}.jsonl", Assets::ProgramFolder().string(), number)));
+    std::istringstream lines(
+        Assets::Read(fmt::format("{}/../tests/replays/{}.jsonl", Assets::ProgramFolder().string(), number)));
     for (std::string line; std::getline(lines, line);) Do(line);
 }
 

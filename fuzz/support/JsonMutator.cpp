@@ -14,9 +14,26 @@ template <class T>
 using Limits = std::numeric_limits<T>;
 
 Json EdgeNumber(RandomStream& random) {
-    const Json numbers[] = {0, 1, -1, 2, 5, 99, 1000, -1000, 100'000, 0.5, 1e-3, 1e-30, 1e9, 3e38, -3e38, 1e300,
-                            Limits<int>::max(), Limits<int>::min(),
-                            Limits<std::int64_t>::max(), Limits<std::int64_t>::min()};
+    const Json numbers[] = {0,
+                            1,
+                            -1,
+                            2,
+                            5,
+                            99,
+                            1000,
+                            -1000,
+                            100'000,
+                            0.5,
+                            1e-3,
+                            1e-30,
+                            1e9,
+                            3e38,
+                            -3e38,
+                            1e300,
+                            Limits<int>::max(),
+                            Limits<int>::min(),
+                            Limits<std::int64_t>::max(),
+                            Limits<std::int64_t>::min()};
     return numbers[random.Range(0, static_cast<int>(std::size(numbers)))];
 }
 

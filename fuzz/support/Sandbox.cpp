@@ -14,7 +14,8 @@ constexpr std::int64_t START_CLOCK = 1'800'000'000;
 
 Sandbox::Sandbox() {
     Log::Redirect([](Log::Level level, std::string_view line) { Require(level != Log::Level::Fault, line); });
-    runtime.emplace(RuntimeOptions{.dataFolder = folder.path(), .seed = 1, .startClock = START_CLOCK, .isSimulated = true});
+    runtime.emplace(
+        RuntimeOptions{.dataFolder = folder.path(), .seed = 1, .startClock = START_CLOCK, .isSimulated = true});
 }
 
 void Sandbox::StepFrames(int count) {

@@ -51,8 +51,12 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options, const s
     line.add_option_function<std::string>("--size", setSize, "Size of the window (540x960)")->type_name("WxH");
     line.add_option("--data-dir", options.runtime.dataFolder, "Where the game is saved")->type_name("DIR");
     line.add_option("--settings", options.settingsFile, "JSON laid over the built-in settings")->type_name("FILE");
-    line.add_option("--server", options.server, "A minigolf-server for every service")->type_name("URL")->check(CheckUrl, "");
-    line.add_option("--game-server", options.gameServer, "The server for battles alone")->type_name("URL")->check(CheckUrl, "");
+    line.add_option("--server", options.server, "A minigolf-server for every service")
+        ->type_name("URL")
+        ->check(CheckUrl, "");
+    line.add_option("--game-server", options.gameServer, "The server for battles alone")
+        ->type_name("URL")
+        ->check(CheckUrl, "");
     line.add_option("--scene", options.scene, "Open a test scene in place of the game")->type_name("NAME");
     line.footer(ListTestScenes());
     if (addMore) addMore(line);

@@ -61,7 +61,9 @@ public:
     std::string D_GetCurrentRegion() const override { return region; }
     void D_ChangeNickname(const std::string& name) override { nickname = name; }
     void D_OfflineModeSwitch(bool offline) override { isOffline = offline; }
-    bool D_ConnectToBestCloudServer(const std::string& name) override { return D_ConnectToCloudServerRegion("eu", name); }
+    bool D_ConnectToBestCloudServer(const std::string& name) override {
+        return D_ConnectToCloudServerRegion("eu", name);
+    }
     bool D_ConnectToCloudServerRegion(const std::string& wanted, const std::string&) override {
         return !service.refusesConnections && Later([this, wanted] {
             region = wanted;
@@ -81,12 +83,15 @@ public:
     const MultiplayerRoom* currentlyJoinedRoom() const override { return room ? &room->description : nullptr; }
     int D_GetNumberOfRooms() const override { return static_cast<int>(service.rooms.size()); }
     bool D_IsInsideRoom() const override { return room; }
-    void D_ChangeRoomHashtable(const Properties& changed) override { Overlay(room->description.CustomProperties, changed); }
+    void D_ChangeRoomHashtable(const Properties& changed) override {
+        Overlay(room->description.CustomProperties, changed);
+    }
     bool D_CreateCustomRoom(const std::string& name, const MultiplayerRoom& kind) override {
         if (service.creationsToRefuse-- > 0) return false;
         MultiplayerRoom& created = service.rooms[name].description;
         created.CopyRoomSettings(kind);
-        for (const auto& entry : kind.preloadedRoomStringProperties) created.CustomProperties[entry.hashName] = entry.value;
+        for (const auto& entry : kind.preloadedRoomStringProperties)
+            created.CustomProperties[entry.hashName] = entry.value;
         Later([this] { system().DCallbackOnCreatedCustomRoomInvoker(true); });
         return D_JoinNamedRoom(name);
     }
@@ -111,7 +116,8 @@ public:
     std::vector<PlayerPtr> D_GetAllImplementationPlayers() override {
         std::vector<PlayerPtr> players;
         for (const auto& [id, member] : room->members) {
-            players.emplace_back(std::make_shared<OnlinePlayer>(system(), false, false))->Initialize(id, member.nickname);
+            players.emplace_back(std::make_shared<OnlinePlayer>(system(), false, false))
+                ->Initialize(id, member.nickname);
         }
         return players;
     }
@@ -120,7 +126,9 @@ public:
         ReadFlags(player);
     }
     PlayerPtr D_GetMyPlayer() override { return room ? Find(ownId) : nullptr; }
-    PlayerPtr D_GetMasterPlayer() override { return room && namesMaster ? Find(room->members.begin()->first) : nullptr; }
+    PlayerPtr D_GetMasterPlayer() override {
+        return room && namesMaster ? Find(room->members.begin()->first) : nullptr;
+    }
     bool D_CheckLocalPlayerIsMaster() const override { return room && room->members.begin()->first == ownId; }
     Properties D_GetPlayerInfo(int id) const override {
         return room && room->members.contains(id) ? room->members[id].properties : Properties();

@@ -38,12 +38,15 @@ public:
     explicit Chart(std::vector<Point> points) : points(std::move(points)) {}
 
     std::string Svg() {
-        Add(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}" font-family="sans-serif" font-size="13">)", SIZE.x, SIZE.y);
+        Add(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}" font-family="sans-serif" font-size="13">)",
+            SIZE.x, SIZE.y);
         Add(R"(<rect width="100%" height="100%" fill="white"/>)");
-        Add(R"(<text x="{}" y="24" font-size="16">Share of {} tries that the casual player wins, by level; the line is a running mean</text>)", PLOT_MIN.x, CASUAL_TRIES);
+        Add(R"(<text x="{}" y="24" font-size="16">Share of {} tries that the casual player wins, by level; the line is a running mean</text>)",
+            PLOT_MIN.x, CASUAL_TRIES);
         AddGrid();
         for (auto first = points.begin(); first != points.end();) {
-            const auto last = std::find_if(first, points.end(), [&](const Point& point) { return point.world != first->world; });
+            const auto last =
+                std::find_if(first, points.end(), [&](const Point& point) { return point.world != first->world; });
             AddWorld({first, last});
             first = last;
         }
@@ -57,9 +60,12 @@ private:
     }
 
     int X(int level) const {
-        return static_cast<int>(Lerp(PLOT_MIN.x, PLOT_MAX.x, static_cast<float>(level) / static_cast<float>(points.back().level)));
+        return static_cast<int>(
+            Lerp(PLOT_MIN.x, PLOT_MAX.x, static_cast<float>(level) / static_cast<float>(points.back().level)));
     }
-    static int Y(float percent) { return static_cast<int>(Lerp(PLOT_MAX.y, PLOT_MIN.y, InverseLerp(LOWEST_PERCENT, 100, percent))); }
+    static int Y(float percent) {
+        return static_cast<int>(Lerp(PLOT_MAX.y, PLOT_MIN.y, InverseLerp(LOWEST_PERCENT, 100, percent)));
+    }
 
     void AddGrid() {
         for (int percent = LOWEST_PERCENT; percent <= 100; percent += GRID_STEP) {
@@ -74,7 +80,8 @@ private:
 
     void AddWorld(std::span<const Point> world) {
         const char* color = ColorOf(world.front().world);
-        Add(R"(<text x="{}" y="{}" dy="-14" fill="{}">{}</text>)", X(world.front().level), PLOT_MIN.y, color, EnumName(world.front().world));
+        Add(R"(<text x="{}" y="{}" dy="-14" fill="{}">{}</text>)", X(world.front().level), PLOT_MIN.y, color,
+            EnumName(world.front().world));
         std::string trend;
         for (const Point& point : world) {
             Add(R"(<circle cx="{}" cy="{}" r="3" fill="{}" opacity="0.5"/>)", X(point.level), Y(point.percent), color);

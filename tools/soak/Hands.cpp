@@ -19,10 +19,18 @@ constexpr float GENTLEST_SHOT = 0.02f;
 constexpr float CAREFUL_SHOTS = 0.8f;
 constexpr float FULL_POWER_DISTANCE = 8;  // world units
 
-constexpr std::string_view WAYS_OUT[] = {"Close", "Cancel", "Exit", "Map",    "Arenas", "Home",
-                                         "Ok",    "Guest",  "Submit", "Pause.Open"};
+constexpr std::string_view WAYS_OUT[] = {"Close", "Cancel", "Exit",  "Map",    "Arenas",
+                                         "Home",  "Ok",     "Guest", "Submit", "Pause.Open"};
 constexpr std::string_view TEXTS[] = {
-    "Ann", "Bob", "\b\b\b\b\b\b\b\b\b\b\b\b", "\n", "  ", "Zoë 山田 🏌", "<b><size=900>x", "{0} {} %s\\\"", "\xff\xc3",
+    "Ann",
+    "Bob",
+    "\b\b\b\b\b\b\b\b\b\b\b\b",
+    "\n",
+    "  ",
+    "Zoë 山田 🏌",
+    "<b><size=900>x",
+    "{0} {} %s\\\"",
+    "\xff\xc3",
     "a name that is far too long for any field that the game has, and then some more"};
 
 Vec2 PlaceOf(const Json& control) {
@@ -105,7 +113,8 @@ void Hands::Pinch(const Json& look) {
     const Vec2 to[] = {AnyPoint(), AnyPoint()};
     const int frames = dice.Range(1, LONGEST_STROKE);
     const auto touchBoth = [&](std::string_view phase, float share) {
-        for (int finger : {FIRST_FINGER, SECOND_FINGER}) phone.Touch(phase, Lerp(from[finger], to[finger], share), finger);
+        for (int finger : {FIRST_FINGER, SECOND_FINGER})
+            phone.Touch(phase, Lerp(from[finger], to[finger], share), finger);
     };
     touchBoth("down", 0);
     for (int i = 1; i <= frames; ++i) touchBoth("move", float(i) / frames);

@@ -121,15 +121,16 @@ void RandomPlayer::MakeMove(float restlessness) {
 }
 
 void RandomPlayer::Fidget(const Json& look) {
-    static constexpr std::array MOVES{&Hands::TapControl, &Hands::Hammer, &Hands::PressTwoControls,
-                                      &Hands::TapAnywhere, &Hands::Drag, &Hands::Drag, &Hands::Pinch,
-                                      &Hands::RestOrLiftFinger, &Hands::Type};
+    static constexpr std::array MOVES{
+        &Hands::TapControl, &Hands::Hammer, &Hands::PressTwoControls, &Hands::TapAnywhere, &Hands::Drag,
+        &Hands::Drag,       &Hands::Pinch,  &Hands::RestOrLiftFinger, &Hands::Type};
     (hands.*dice.OneOf(MOVES))(look);
 }
 
 void RandomPlayer::Mishap() {
     enum Kind { Focus, Network, ClockJump, Resize, Drawing, Quit };
-    switch (dice.OneOf(std::array{Focus, Focus, Network, Network, Network, ClockJump, ClockJump, Resize, Drawing, Quit})) {
+    switch (
+        dice.OneOf(std::array{Focus, Focus, Network, Network, Network, ClockJump, ClockJump, Resize, Drawing, Quit})) {
         case Focus: phone.Try("focus", Json::Object{{"on", !Runtime::hasFocus()}}); break;
         case Network: phone.Try("network", Json::Object{{"on", false}}); break;
         case ClockJump: phone.Try("skip", Json::Object{{"seconds", dice.OneOf(CLOCK_JUMPS)}}); break;

@@ -10,7 +10,8 @@ int main(int argc, char** argv) {
     double minutes = 10;
     bool isVerbose = false, listsPlaces = false;
 
-    CLI::App line("Plays Minigolf at random, until an uncaught error or a screen that cannot be left.", "minigolf-soak");
+    CLI::App line("Plays Minigolf at random, until an uncaught error or a screen that cannot be left.",
+                  "minigolf-soak");
     line.add_option("--data-dir", dataFolder, "A new folder for the game")->required()->check(CLI::NonexistentPath);
     line.add_option("--seed", seed, "The same seed plays the same game");
     line.add_option("--minutes", minutes, "Of game time");

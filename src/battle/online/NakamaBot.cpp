@@ -12,11 +12,12 @@ using Platform::Result;
 NakamaBot::NakamaBot(std::shared_ptr<Client> client, std::string customBotID, std::string customBotName)
     : client(std::move(client)), customBotID(std::move(customBotID)), customBotName(std::move(customBotName)) {}
 
-void NakamaBot::ConnectBotToPlayer(const PlayerInfo* player, std::optional<MatchFilter> filter, const SessionParams& vars,
-                                   std::function<void()> connected, ErrorCallback failed) {
+void NakamaBot::ConnectBotToPlayer(const PlayerInfo* player, std::optional<MatchFilter> filter,
+                                   const SessionParams& vars, std::function<void()> connected, ErrorCallback failed) {
     if (!player) return LogError("BOT: Can't connect bot to player! player Info == null");
     const MatchFilter wanted = filter.value_or(MatchFilter());
-    search = NakamaUtils::ToSearch({.UserId = player->UserId, .PlayersMin = wanted.PlayersMin, .PlayersMax = wanted.PlayersMax}, nullptr);
+    search = NakamaUtils::ToSearch(
+        {.UserId = player->UserId, .PlayersMin = wanted.PlayersMin, .PlayersMax = wanted.PlayersMax}, nullptr);
     onConnect = std::move(connected);
     onError = std::move(failed);
     isWanted = true;

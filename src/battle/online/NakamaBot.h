@@ -13,7 +13,8 @@ public:
     using ErrorCallback = std::function<void(const std::string&)>;
 
     // The name is for an account that the sign-in creates.
-    NakamaBot(std::shared_ptr<Platform::GameServer::Client> client, std::string customBotID, std::string customBotName = {});
+    NakamaBot(std::shared_ptr<Platform::GameServer::Client> client, std::string customBotID,
+              std::string customBotName = {});
 
     // The server's user id and username; empty before the sign-in.
     std::string Id() const override { return botInfo.UserId; }

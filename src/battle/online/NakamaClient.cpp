@@ -23,8 +23,9 @@ Routine NakamaClient::ThreadDispatcher() {
     }
 }
 
-void NakamaClient::Connect(const std::string& server, const std::string& key, AuthType authType, const std::string& socialId,
-                           const std::string& username, bool isLoadUserInfo, const SessionParams& param) {
+void NakamaClient::Connect(const std::string& server, const std::string& key, AuthType authType,
+                           const std::string& socialId, const std::string& username, bool isLoadUserInfo,
+                           const SessionParams& param) {
     try {
         nakamaClient = std::make_shared<GameServer::Client>(server, key);
     } catch (const std::invalid_argument& error) {
@@ -54,7 +55,8 @@ Routine NakamaClient::SocketConnectionTimeout() {
     FailConnection("Connection timeout");
 }
 
-void NakamaClient::Authenticate(AuthType authType, const std::string& socialId, const GameServer::SignInOptions& options,
+void NakamaClient::Authenticate(AuthType authType, const std::string& socialId,
+                                const GameServer::SignInOptions& options,
                                 Platform::Callback<GameServer::SessionPtr> onDone) {
     switch (authType) {
         case AuthType::CustomID: return nakamaClient->AuthenticateCustom(socialId, options, std::move(onDone));
@@ -75,12 +77,13 @@ void NakamaClient::OnAuthenticated(const SessionResult& signedIn, bool isLoadUse
         profile.Nickname = session->Username();
         return ConnectSocket(profile);
     }
-    GetPlayerInfoAsync(session->UserId(), [this, attempt = connectionAttempt](const Result<std::optional<PlayerInfo>>& profile) {
-        if (attempt != connectionAttempt) return;
-        if (!profile) return FailSignIn(profile.failure());
-        if (!*profile) return FailSignIn({"The server has no profile for this account"});
-        ConnectSocket(**profile);
-    });
+    GetPlayerInfoAsync(session->UserId(),
+                       [this, attempt = connectionAttempt](const Result<std::optional<PlayerInfo>>& profile) {
+                           if (attempt != connectionAttempt) return;
+                           if (!profile) return FailSignIn(profile.failure());
+                           if (!*profile) return FailSignIn({"The server has no profile for this account"});
+                           ConnectSocket(**profile);
+                       });
 }
 
 void NakamaClient::ConnectSocket(const PlayerInfo& profile) {

@@ -38,10 +38,12 @@ public:
 
     // Takes the place of an earlier attempt or connection, which reports nothing more.
     void Connect(const std::string& server, const std::string& key, AuthType authType, const std::string& socialId,
-                 const std::string& username = {}, bool isLoadUserInfo = true, const SessionParams& param = {}) override;
+                 const std::string& username = {}, bool isLoadUserInfo = true,
+                 const SessionParams& param = {}) override;
     void Disconnect() override;
 
-    void SearchForMatch(std::shared_ptr<PlayerInfo> selfInfo = nullptr, std::optional<MatchFilter> filter = std::nullopt) override;
+    void SearchForMatch(std::shared_ptr<PlayerInfo> selfInfo = nullptr,
+                        std::optional<MatchFilter> filter = std::nullopt) override;
     void CancelSearchMatch() override;
     void CreateMatch() override;
     void JoinMatch(const std::string& matchId) override;
@@ -50,15 +52,15 @@ public:
 
     // One of the two callbacks runs. In an update, an empty text keeps its value.
     void GetPlayerInfo(const std::string& id, ProfileCallback OnSuccess = {}, ErrorCallback OnFail = {});
-    void UpdateMyPlayerInfo(const std::string& Nickname = {}, const std::string& avatarUrl = {}, const std::string& region = {},
-                            ProfileCallback OnSuccess = {}, ErrorCallback OnFail = {});
+    void UpdateMyPlayerInfo(const std::string& Nickname = {}, const std::string& avatarUrl = {},
+                            const std::string& region = {}, ProfileCallback OnSuccess = {}, ErrorCallback OnFail = {});
     // Without a profile for an id that nobody has. Needs a session.
     void GetPlayerInfoAsync(const std::string& id, Platform::Callback<std::optional<PlayerInfo>> onDone);
 
     // Starts a bot that answers the running search, in the place of one that has not got there yet. `onConnected`
     // runs when both are in the match, just before OnMatchJoined. The bot is closed if the search ends otherwise.
-    void ConnectBotToSelf(const std::string& customBotID, const std::string& botName = {}, const SessionParams& vars = {},
-                          BotCallback onConnected = {}, ErrorCallback onError = {});
+    void ConnectBotToSelf(const std::string& customBotID, const std::string& botName = {},
+                          const SessionParams& vars = {}, BotCallback onConnected = {}, ErrorCallback onError = {});
     // Gives up on a bot that has not joined yet, and closes it.
     void CancelPendingBot();
     // By its server user id; null until it has joined.
@@ -99,7 +101,8 @@ private:
 
     Routine ThreadDispatcher();
     Routine SocketConnectionTimeout();
-    void Authenticate(AuthType authType, const std::string& socialId, const Platform::GameServer::SignInOptions& options,
+    void Authenticate(AuthType authType, const std::string& socialId,
+                      const Platform::GameServer::SignInOptions& options,
                       Platform::Callback<Platform::GameServer::SessionPtr> onDone);
     void OnAuthenticated(const SessionResult& signedIn, bool isLoadUserInfo);
     void ConnectSocket(const PlayerInfo& profile);

@@ -5,8 +5,8 @@ namespace Golf::MultiPlayer {
 
 using Nakama::NakamaBot;
 
-void NakamaClient::ConnectBotToSelf(const std::string& customBotID, const std::string& botName, const SessionParams& vars,
-                                    BotCallback onConnected, ErrorCallback onError) {
+void NakamaClient::ConnectBotToSelf(const std::string& customBotID, const std::string& botName,
+                                    const SessionParams& vars, BotCallback onConnected, ErrorCallback onError) {
     if (!nakamaClient) return LogError("Can't connect bot! Client == null");
 
     CancelPendingBot();
@@ -15,7 +15,8 @@ void NakamaClient::ConnectBotToSelf(const std::string& customBotID, const std::s
     bot.OnGaveUp.Add([this, &bot] {
         if (bots.pending() == &bot) CancelPendingBot();
     });
-    bot.ConnectBotToPlayer(selfInfo.get(), matchFilter, vars, [this] { CompleteJoin(); }, std::move(onError));
+    bot.ConnectBotToPlayer(
+        selfInfo.get(), matchFilter, vars, [this] { CompleteJoin(); }, std::move(onError));
 }
 
 void NakamaClient::CancelPendingBot() {

@@ -28,8 +28,8 @@ void NakamaClient::GetPlayerInfo(const std::string& id, ProfileCallback OnSucces
     });
 }
 
-void NakamaClient::UpdateMyPlayerInfo(const std::string& Nickname, const std::string& avatarUrl, const std::string& region,
-                                      ProfileCallback OnSuccess, ErrorCallback OnFail) {
+void NakamaClient::UpdateMyPlayerInfo(const std::string& Nickname, const std::string& avatarUrl,
+                                      const std::string& region, ProfileCallback OnSuccess, ErrorCallback OnFail) {
     if (!session) return FailProfile(OnFail, "Can't update Player Info! Session = null! Connect to server first!");
     if (!selfInfo) {
         const auto tryAgain = [=, this](const PlayerInfo& profile) {

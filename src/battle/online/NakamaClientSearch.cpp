@@ -63,7 +63,8 @@ void NakamaClient::OnSocketMatched(const GameServer::Matched& matched) {
     if (matchStatus != MatchStatus::Searching || withdrawnTickets.contains(matched.ticket)) return;
 
     const Nakama::NakamaBot* bot = bots.pending();
-    const bool isWithBot = bot && std::ranges::any_of(matched.users, [&](const auto& user) { return user.presence.user_id == bot->Id(); });
+    const bool isWithBot =
+        bot && std::ranges::any_of(matched.users, [&](const auto& user) { return user.presence.user_id == bot->Id(); });
     if (!isWithBot) bots.ClosePending();
 
     Log("Match Join: matched.Ticket = {}", matched.ticket);
@@ -107,9 +108,10 @@ void NakamaClient::CompleteJoin() {
     if (!joining || !joining->answer) return;
     if (const Nakama::NakamaBot* bot = bots.pending(); bot && joining->isWithPendingBot) {
         if (bot->Status() != MatchStatus::InMatch) return;
-        InvokeInMainThread([joined = Handle<Nakama::NakamaBot>(bots.RecordPending()), onConnected = onPendingBotConnected] {
-            if (joined && onConnected) onConnected(*joined);
-        });
+        InvokeInMainThread(
+            [joined = Handle<Nakama::NakamaBot>(bots.RecordPending()), onConnected = onPendingBotConnected] {
+                if (joined && onConnected) onConnected(*joined);
+            });
     }
 
     const Join join = *std::exchange(joining, std::nullopt);

@@ -38,7 +38,7 @@ private:
     Platform::GameServer::Match match;
     OnlinePlayer self;
     OnlinePlayers players;
-    std::vector<Presence> connections;  // of the others
+    std::vector<Presence> connections;   // of the others
     std::set<std::string> seenSessions;  // also those that have ended
 };
 

@@ -26,7 +26,10 @@ std::string Escape(std::string_view text) {
 // A filter and a profile have the same four texts.
 template <class Record>
 Clauses TextsOf(const Record& record) {
-    Clauses texts{{"userid", record.UserId}, {"nickname", record.Nickname}, {"region", record.Region}, {"matchkey", record.MatchKey}};
+    Clauses texts{{"userid", record.UserId},
+                  {"nickname", record.Nickname},
+                  {"region", record.Region},
+                  {"matchkey", record.MatchKey}};
     std::erase_if(texts, [](const auto& text) { return text.second.empty(); });
     return texts;
 }

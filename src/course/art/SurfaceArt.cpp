@@ -121,7 +121,8 @@ MeshPtr PadPlate(Vec2 size, int colorType) {
     return Mesh::Lazy([=](MeshBuilder& builder) {
         const auto [arrows, plate] = PadColorsOf(colorType);
         const auto painted = builder.With(Finish::Decal);
-        Coats(builder, Outlines::RoundedRectangle(size, 0.06f, 7), size, PAD_CHEVRONS_HEIGHT - LAYER, {{0.02f, Lerp(arrows, WHITE, 0.5f)}, {0.03f, plate}});
+        Coats(builder, Outlines::RoundedRectangle(size, 0.06f, 7), size, PAD_CHEVRONS_HEIGHT - LAYER,
+              {{0.02f, Lerp(arrows, WHITE, 0.5f)}, {0.03f, plate}});
     });
 }
 
@@ -141,7 +142,8 @@ MeshPtr Water(Vec2 size, Banks banks) {
     return Mesh::Lazy([=](MeshBuilder& builder) {
         const auto painted = builder.With(Finish::Decal);
         const Vec2 drawn = banks == Banks::Free ? size + 2 * POOL_MARGIN : size;
-        Coats(builder, banks == Banks::Free ? WavyShore(drawn, POOL_CORNER) : Outlines::Rectangle(drawn), drawn, 3 * LAYER,
+        Coats(builder, banks == Banks::Free ? WavyShore(drawn, POOL_CORNER) : Outlines::Rectangle(drawn), drawn,
+              3 * LAYER,
               {{0.026f, 0xFFF6DC_rgb}, {0.056f, 0x1668C4_rgb}, {0.14f, WATER_BLUE}, {0.16f, 0x4FC3FF_rgb, true}});
     });
 }
@@ -178,8 +180,8 @@ MeshPtr Sand(Vec2 size, float cornerRadius) {
 MeshPtr Ice(Vec2 size, Banks banks) {
     return Mesh::Lazy([=](MeshBuilder& builder) {
         const auto painted = builder.With(Finish::Decal);
-        Coats(builder, banks == Banks::Free ? JaggedShore(size, FLOE_CORNER) : Outlines::Rectangle(size), size, 3 * LAYER,
-              {{0.028f, WHITE}, {0.058f, 0x8FE0F7_rgb}, {0.14f, ICE_BLUE}, {0.16f, 0xCDF8FF_rgb, true}});
+        Coats(builder, banks == Banks::Free ? JaggedShore(size, FLOE_CORNER) : Outlines::Rectangle(size), size,
+              3 * LAYER, {{0.028f, WHITE}, {0.058f, 0x8FE0F7_rgb}, {0.14f, ICE_BLUE}, {0.16f, 0xCDF8FF_rgb, true}});
         const auto gleam = [&](float x, float width, float length) {
             const Vec2 half(length * 0.6f, length);
             const Vec2 left(x, 0), right(x + width, 0);

@@ -132,8 +132,10 @@ private:
         for (const ItemOnTrackData* item : items) {
             if (item->id == "Teleport" && linked(*item, "Teleport") != 2)
                 Report("teleport '{}' is not a pair", item->link);
-            if (item->id == "Door" && linked(*item, "Key") + linked(*item, "DoorKey") == 0) Report("door '{}' has no key", item->link);
-            if (item->id.ends_with("Key") && linked(*item, "Door") != 1) Report("key '{}' does not fit one door", item->link);
+            if (item->id == "Door" && linked(*item, "Key") + linked(*item, "DoorKey") == 0)
+                Report("door '{}' has no key", item->link);
+            if (item->id.ends_with("Key") && linked(*item, "Door") != 1)
+                Report("key '{}' does not fit one door", item->link);
         }
     }
 

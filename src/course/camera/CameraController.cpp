@@ -154,7 +154,8 @@ void CameraController::Scale(float size) {
 // By the hole there is no more way ahead to show, only sky.
 void CameraController::Frame() {
     const float distance = holePlace ? glm::distance(transform().position(), *holePlace) : HOLE_FAR;
-    const float height = Lerp(HomeView::BALL_HEIGHT_AT_HOLE, HomeView::BALL_HEIGHT, glm::smoothstep(0.0f, HOLE_FAR, distance));
+    const float height =
+        Lerp(HomeView::BALL_HEIGHT_AT_HOLE, HomeView::BALL_HEIGHT, glm::smoothstep(0.0f, HOLE_FAR, distance));
     framing->transform().SetLocalPosition(Axis::UP * CurScale() * (1 - 2 * height));
 }
 

@@ -5,9 +5,9 @@
 #include "course/data/GameLayer.h"
 #include "course/track/PartMeshes.h"
 #include "course/track/PartPiece.h"
+#include "course/track/PartSizes.h"
 #include "course/track/TrackPartBase.h"
 #include "engine/physics/Collider.h"
-#include "course/track/PartSizes.h"
 
 namespace Golf::World::PartColliders {
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "course/track/TrackPartBase.h"
 #include "course/track/PartSizes.h"
+#include "course/track/TrackPartBase.h"
 
 namespace Golf::World {
 namespace {

@@ -6,6 +6,7 @@
 #include "course/track/Decoration.h"
 #include "course/track/LineDecoration.h"
 #include "course/track/PartMeshes.h"
+#include "course/track/PartSizes.h"
 #include "course/track/TemplateDataBase.h"
 #include "course/track/TrackBoundsList.h"
 #include "course/track/TrackGround.h"
@@ -14,7 +15,6 @@
 #include "course/track/TrackPartTurn.h"
 #include "course/track/TrackUnderGround.h"
 #include "engine/physics/Collider.h"
-#include "course/track/PartSizes.h"
 
 namespace Golf::World {
 namespace {

@@ -40,7 +40,8 @@ void Client::AuthenticateFacebook(const std::string& token, const SignInOptions&
     Authenticate("facebook?create=true&sync=true", Json::Object{{"token", token}}, options, std::move(onDone));
 }
 
-void Client::GetUsers(const SessionPtr& session, const std::vector<std::string>& ids, Callback<std::vector<User>> onDone) {
+void Client::GetUsers(const SessionPtr& session, const std::vector<std::string>& ids,
+                      Callback<std::vector<User>> onDone) {
     std::string query;
     for (const std::string& id : ids) query += (query.empty() ? "?ids=" : "&ids=") + UrlEscape(id);
     const auto read = [](const Json& answer) { return FromJson<std::vector<User>>(answer["users"]); };
@@ -50,7 +51,8 @@ void Client::GetUsers(const SessionPtr& session, const std::vector<std::string>&
 void Client::UpdateAccount(const SessionPtr& session, const AccountUpdate& update, Callback<Done> onDone) {
     Json body = ToJson(update);
     std::erase_if(body.AsObject(), [](const auto& member) { return member.second.IsNull(); });
-    SendAs(session, HttpRequest::WithJson("PUT", url.Origin() + "/v2/account", body), false, IgnoringValue(std::move(onDone)));
+    SendAs(session, HttpRequest::WithJson("PUT", url.Origin() + "/v2/account", body), false,
+           IgnoringValue(std::move(onDone)));
 }
 
 void Client::KeepFresh(const SessionPtr& session, bool isRefused, Callback<Done> onDone) {
@@ -88,7 +90,8 @@ void Client::RequestTokens(HttpRequest request, const SessionPtr& session, Callb
 
 void Client::SendAs(const SessionPtr& session, HttpRequest request, bool isRetry, Callback<Json> onDone) {
     const auto onAnswer = WhileAlive(this, [=, this](const Result<Json>& answer) {
-        if (!answer && answer.failure().code == NOT_AUTHORISED_CODE && !isRetry) return SendAs(session, request, true, onDone);
+        if (!answer && answer.failure().code == NOT_AUTHORISED_CODE && !isRetry)
+            return SendAs(session, request, true, onDone);
         onDone(answer);
     });
     KeepFresh(session, isRetry, [=](const Result<Done>& fresh) {

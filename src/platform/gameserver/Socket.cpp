@@ -78,7 +78,8 @@ void Socket::LeaveMatch(const std::string& matchId, Callback<Done> onDone) {
 }
 
 Result<Done> Socket::SendMatchState(const std::string& matchId, std::int64_t opCode, std::string_view bytes) {
-    const Json message = Json::Object{{"match_id", matchId}, {"op_code", std::to_string(opCode)}, {"data", Base64::Encode(bytes)}};
+    const Json message =
+        Json::Object{{"match_id", matchId}, {"op_code", std::to_string(opCode)}, {"data", Base64::Encode(bytes)}};
     return Send(Json::Object{{"match_data_send", message}});
 }
 
@@ -94,13 +95,14 @@ void Socket::Open(const SessionPtr& session, bool isRetry) {
         FailToConnect({end.message, "", !isRefused});
     };
     client->KeepFresh(session, isRetry, WhileAlive(this, [=, this](const Result<Done>& fresh) {
-        if (state != State::Connecting) return;
-        if (!fresh) return FailToConnect(fresh.failure());
-        Url url = client->address();
-        url.target = "/ws?lang=en&status=false&token=" + UrlEscape(session->token());
-        connection = std::make_unique<WebSocket>(
-            url, CONNECT_TIMEOUT, WebSocket::Events{onOpen, std::bind_front(&Socket::OnMessage, this), onEnd});
-    }));
+                          if (state != State::Connecting) return;
+                          if (!fresh) return FailToConnect(fresh.failure());
+                          Url url = client->address();
+                          url.target = "/ws?lang=en&status=false&token=" + UrlEscape(session->token());
+                          connection = std::make_unique<WebSocket>(
+                              url, CONNECT_TIMEOUT,
+                              WebSocket::Events{onOpen, std::bind_front(&Socket::OnMessage, this), onEnd});
+                      }));
 }
 
 void Socket::FailToConnect(const Failure& failure) {
@@ -122,9 +124,12 @@ void Socket::OnMessage(const std::string& text) {
 
 // Newer servers have more events than these.
 void Socket::OnEvent(const Json& envelope) const {
-    if (const Json* state = envelope.Find("match_data")) return Raise(events.onMatchState, FromJson<MatchState>(*state));
-    if (const Json* change = envelope.Find("match_presence_event")) return Raise(events.onPresence, FromJson<PresenceEvent>(*change));
-    if (const Json* matched = envelope.Find("matchmaker_matched")) return Raise(events.onMatched, FromJson<Matched>(*matched));
+    if (const Json* state = envelope.Find("match_data"))
+        return Raise(events.onMatchState, FromJson<MatchState>(*state));
+    if (const Json* change = envelope.Find("match_presence_event"))
+        return Raise(events.onPresence, FromJson<PresenceEvent>(*change));
+    if (const Json* matched = envelope.Find("matchmaker_matched"))
+        return Raise(events.onMatched, FromJson<Matched>(*matched));
 }
 
 void Socket::OnEnd(const SocketEnd& end) {

@@ -29,9 +29,9 @@ bool Erase(std::vector<PostedNotification>& list, std::optional<int> id) {
 
 // The texts are arguments of their own behind "--", so nothing in them can act as a command or an option.
 void ShowOnDesktop(const NotificationRecord& record, bool isQuiet) {
-    const char* arguments[] = {"notify-send", "--app-name=Minigolf", "--icon=minigolf",
-                               isQuiet ? "--urgency=low" : "--urgency=normal", "--", record.title.c_str(),
-                               record.text.c_str(), nullptr};
+    const char* arguments[] = {
+        "notify-send", "--app-name=Minigolf", "--icon=minigolf",   isQuiet ? "--urgency=low" : "--urgency=normal",
+        "--",          record.title.c_str(),  record.text.c_str(), nullptr};
     pid_t child = 0;
     if (posix_spawnp(&child, arguments[0], nullptr, nullptr, const_cast<char**>(arguments), environ) != 0) {
         Log::Warning("Can't show a notification: notify-send is missing");
@@ -86,9 +86,8 @@ void NotificationCenter::Tap(int id) {
 }
 
 void NotificationCenter::Update() {
-    const auto due = std::ranges::find_if(schedule, [](const PostedNotification& posted) {
-        return posted.record.fireTime <= Clock::UnixMilliseconds();
-    });
+    const auto due = std::ranges::find_if(
+        schedule, [](const PostedNotification& posted) { return posted.record.fireTime <= Clock::UnixMilliseconds(); });
     if (due == schedule.end()) return;
     const PostedNotification notification = *due;
     Cancel(notification.id);
@@ -101,7 +100,8 @@ void NotificationCenter::Show(const PostedNotification& notification) {
     if (importance == NotificationChannelRecord::IMPORTANCE_NONE) return;
     Dismiss(notification.id);
     tray.push_back(notification);
-    if (!Clock::IsSimulated()) ShowOnDesktop(notification.record, importance <= NotificationChannelRecord::IMPORTANCE_LOW);
+    if (!Clock::IsSimulated())
+        ShowOnDesktop(notification.record, importance <= NotificationChannelRecord::IMPORTANCE_LOW);
 }
 
 void NotificationCenter::Store() const {

@@ -34,7 +34,9 @@ public:
     }
 
     // These replace the named children and leave the others.
-    void UpdateUserMultiplyValues(const std::string& userId, const Json& children) { Update({USERS, userId}, children); }
+    void UpdateUserMultiplyValues(const std::string& userId, const Json& children) {
+        Update({USERS, userId}, children);
+    }
     void UpdatePartUserDataValue(const std::string& userId, const std::string& field, const Json& children) {
         Update({USERS, userId, field}, children);
     }

@@ -58,7 +58,8 @@ private:
         const RemoteValues values = Config::instance().values();
         for (const auto& [key, text] : values) Log::Info(" Found Keys : {} Value : {}", key, text);
         if (values.empty()) {
-            if (const auto onError = std::exchange(shared().OnErrorCallb, nullptr)) onError("Not yet setted to remote!");
+            if (const auto onError = std::exchange(shared().OnErrorCallb, nullptr))
+                onError("Not yet setted to remote!");
         }
 
         const T& record = shared().activatedobject.emplace(FromDictionary<T>(values));

@@ -39,7 +39,8 @@ const APIGames& ParseApiData(std::string_view text) {
     return apidata().emplace(FromJson<APIGames>(Json::Parse(text)));
 }
 
-void LoadGamesData(std::function<void(const APIGames&, bool)> onLoaded, std::function<void(const std::string&)> onError) {
+void LoadGamesData(std::function<void(const APIGames&, bool)> onLoaded,
+                   std::function<void(const std::string&)> onError) {
     if (apidata() && !apidata()->games.empty()) {
         if (onLoaded) onLoaded(*apidata(), false);
         return;

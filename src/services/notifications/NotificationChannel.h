@@ -31,7 +31,8 @@ struct NotificationChannel {
     // Registers the channel with the platform.
     void Init() const {
         Platform::NotificationCenter::instance().RegisterChannel({Id, Name, Description, static_cast<int>(Style),
-            HighPriority, ShowsBadge, ShowLights, Vibrates, static_cast<int>(Privacy)});
+                                                                  HighPriority, ShowsBadge, ShowLights, Vibrates,
+                                                                  static_cast<int>(Privacy)});
     }
 };
 

@@ -17,7 +17,11 @@ Notification_Android::Notification_Android(const Platform::PostedNotification& d
 }
 
 NotificationRecord Notification_Android::Internal() const {
-    return {Title, Body, SmallIcon, LargeIcon, ToUnixMilliseconds(DeliveryTime),
+    return {Title,
+            Body,
+            SmallIcon,
+            LargeIcon,
+            ToUnixMilliseconds(DeliveryTime),
             BadgeNumber.value_or(NotificationRecord::NO_NUMBER)};
 }
 

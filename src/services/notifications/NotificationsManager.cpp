@@ -23,7 +23,8 @@ struct DebugSwitch {
 
 template <class... Args>
 void Debug(fmt::format_string<Args...> format, Args&&... args) {
-    if (NotificationsManager::IsDebug()) Log::Info("[Notification] {}", fmt::format(format, std::forward<Args>(args)...));
+    if (NotificationsManager::IsDebug())
+        Log::Info("[Notification] {}", fmt::format(format, std::forward<Args>(args)...));
 }
 
 std::string IdAndTime(const INotification& notification) {
@@ -178,7 +179,8 @@ void NotificationsManager::SendSample(int id, std::string_view idText) {
 void NotificationsManager::SendNotification(const NotificationData& data) {
     Debug("Send Notification - {}", data.ToString());
     SendNotification(data.Id, data.Title, data.Body, data.GetDeliveryTime(), std::nullopt,
-                     data.Type == NotificationData::TriggerType::Manual, data.ChannelID, data.SmallIcon, data.LargeIcon);
+                     data.Type == NotificationData::TriggerType::Manual, data.ChannelID, data.SmallIcon,
+                     data.LargeIcon);
 }
 
 void NotificationsManager::SendNotification(int id, std::string title, std::string body, LocalTime deliveryTime,

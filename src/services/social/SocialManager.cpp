@@ -49,13 +49,14 @@ void SocialManager::OnAuthenticate(bool success) {
 
 void SocialManager::OnAchivementComplete(Golf::Achievement& achievement) {
     if (!IsLoggedIn()) return;
-    social->ReportAchievementProgress(achievement.StoreID(), achievement.Value(), achievement.Target(), [](bool success) {
-        if (success) {
-            Log("OnReportAchievement Success!");
-        } else {
-            LogError("OnReportAchievement Error!");
-        }
-    });
+    social->ReportAchievementProgress(achievement.StoreID(), achievement.Value(), achievement.Target(),
+                                      [](bool success) {
+                                          if (success) {
+                                              Log("OnReportAchievement Success!");
+                                          } else {
+                                              LogError("OnReportAchievement Error!");
+                                          }
+                                      });
 }
 
 }  // namespace Services::Socials

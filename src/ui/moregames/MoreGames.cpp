@@ -11,8 +11,9 @@ namespace Golf::Tools::MoreGames {
 void MoreGames::LoadGames() {
     using ::Platform::WhileAlive;
     SetLoading(true);
-    GamesLoader::LoadGamesData(WhileAlive(this, [this](const APIGames& data, bool isNew) { OnDataLoaded(data, isNew); }),
-                               WhileAlive(this, [this](const std::string& error) { OnDataLoadError(error); }));
+    GamesLoader::LoadGamesData(
+        WhileAlive(this, [this](const APIGames& data, bool isNew) { OnDataLoaded(data, isNew); }),
+        WhileAlive(this, [this](const std::string& error) { OnDataLoadError(error); }));
 }
 
 void MoreGames::OnDataLoaded(const APIGames& data, bool isNew) {

@@ -16,7 +16,8 @@ TEST_F(MultiplayerSettingsTest, FindsAPropertyByItsNameOrItsKey) {
 TEST_F(MultiplayerSettingsTest, InitStartsAfreshAndSkipsEntriesThatClash) {
     Settings().Init();
     MultiplayerSettings clashing;
-    clashing.AllMultiplayerKeys = {{Property::Ready, "a"}, {Property::Ready, "b"}, {Property::Score, "a"}, {Property::Force, "Finished"}};
+    clashing.AllMultiplayerKeys = {
+        {Property::Ready, "a"}, {Property::Ready, "b"}, {Property::Score, "a"}, {Property::Force, "Finished"}};
     clashing.Init();
     using testing::Pair;
     EXPECT_THAT(MultiplayerSettings::allKeysDictionary(), ElementsAre(Pair("Ready", "a"), Pair("a", "Ready")));

@@ -15,8 +15,9 @@ class RoomsTest : public EngineTest {
 protected:
     static MultiplayerSettings Settings() {
         MultiplayerSettings settings;
-        settings.AllMultiplayerKeys = {{Property::Ready, "rdy"}, {Property::Updated, "upd"}, {Property::InGame, "ing"},
-                                       {Property::Score, "scr"}, {Property::MastedId, "mst"}, {Property::ArenaNameFilter, "arn"}};
+        settings.AllMultiplayerKeys = {{Property::Ready, "rdy"},    {Property::Updated, "upd"},
+                                       {Property::InGame, "ing"},   {Property::Score, "scr"},
+                                       {Property::MastedId, "mst"}, {Property::ArenaNameFilter, "arn"}};
         return settings;
     }
 

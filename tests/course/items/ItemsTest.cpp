@@ -69,7 +69,8 @@ TEST_F(ItemsTest, ADoorTakesEachOfItsOwnKeysOnce) {
     auto& second = Place<PickUpKey>("red");
     auto& stranger = Place<PickUpKey>("blue");
     door.wall = part.AddChild("Wall");
-    for (int i = 0; i < 2; ++i) door.DoorCrystals.emplace_back(Spawn<Animator>().Unanimated(DoorObstacle::DESTROY_TRIGGER));
+    for (int i = 0; i < 2; ++i)
+        door.DoorCrystals.emplace_back(Spawn<Animator>().Unanimated(DoorObstacle::DESTROY_TRIGGER));
     door.OnUpdatePart();
     StepFrames();
 

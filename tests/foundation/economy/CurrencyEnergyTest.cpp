@@ -17,7 +17,8 @@ protected:
     static CurrencyEnergy& energy() { return wallet().Energy(); }
     // -1 while no countdown runs.
     static std::int64_t secondsToNextUnit() {
-        return Core::GameTimers::isTimer("EnergyRecharge") ? Core::GameTimers::GetTimer("EnergyRecharge")->GetTimeLeft() : -1;
+        return Core::GameTimers::isTimer("EnergyRecharge") ? Core::GameTimers::GetTimer("EnergyRecharge")->GetTimeLeft()
+                                                           : -1;
     }
 
     const int period = energy().RechargeSec();

@@ -28,7 +28,8 @@ TEST_F(EventsControllerTest, EachRegistrationIsCalledAndRemovedOnItsOwn) {
 
 TEST_F(EventsControllerTest, ListenerRemovedDuringARaiseStillHearsThatRaise) {
     Listener listener;
-    EventsController::AddListener<int>(ID, [&](int) { EventsController::RemoveListener(ID, &listener, &Listener::Hear); });
+    EventsController::AddListener<int>(ID,
+                                       [&](int) { EventsController::RemoveListener(ID, &listener, &Listener::Hear); });
     EventsController::AddListener(ID, &listener, &Listener::Hear);
     EventsController::Broadcast(ID, 1);
     EventsController::Broadcast(ID, 2);

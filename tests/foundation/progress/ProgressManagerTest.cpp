@@ -23,7 +23,9 @@ protected:
         Preferences::SetInt("SAVE_VERSION", version);
         Restart();
     }
-    static std::string Fixture(int version) { return Testing::ReadFixture(fmt::format("records/version{}.json", version)); }
+    static std::string Fixture(int version) {
+        return Testing::ReadFixture(fmt::format("records/version{}.json", version));
+    }
     int writes() const { return log.Count("Player Data saved successfully"); }
 };
 

@@ -22,7 +22,8 @@ protected:
         AudioDevice::current().Select(AudioDevice::Output::Loopback);
         for (SoundDefinition& sound : sounds.allSounds) {
             const bool isMusic = sound.soundGroup == SoundMixerGroup::Music;
-            sound.clips = {std::make_shared<AudioClip>(Testing::FixturePath(isMusic ? "sounds/tune.ogg" : "sounds/beep.ogg"))};
+            sound.clips = {
+                std::make_shared<AudioClip>(Testing::FixturePath(isMusic ? "sounds/tune.ogg" : "sounds/beep.ogg"))};
         }
         Scenes::Register(0, "Empty", [] {});
     }

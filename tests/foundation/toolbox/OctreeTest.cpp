@@ -26,7 +26,8 @@ TEST(OctreeTest, FindsOnlyPointsStrictlyInsideALeaf) {
     EXPECT_EQ(tree.FindNode({-1, 1, -1}).position, Vec3(-2, 2, -2));
     EXPECT_EQ(OctreeNode::GetindexofPos({-1, 1, -1}, tree.GetRoot()), OctreeIndex::TopLeftFront);
     EXPECT_EQ(OctreeNode::GetindexofPos({1, -1, -1}, tree.GetRoot()), OctreeIndex::BottomRightFront);
-    for (const Vec3& point : {Vec3(0, 1, 1), Vec3(4, 1, 1), Vec3(5, 0.5f, 0.5f)}) EXPECT_EQ(tree.FindNode(point).size, -1);
+    for (const Vec3& point : {Vec3(0, 1, 1), Vec3(4, 1, 1), Vec3(5, 0.5f, 0.5f)})
+        EXPECT_EQ(tree.FindNode(point).size, -1);
 }
 
 }  // namespace

@@ -48,7 +48,8 @@ TEST_F(SerializersTest, ADamagedFileIsNoRecordAndAnotherTypeIsAnError) {
 
     const std::string whole = *Files::Read(folder.path() / "playerSave.golf");
     const std::string nestedWithoutEnd(100'000, '\x81');
-    for (const std::string& bytes : {std::string(), std::string("{}"), whole.substr(0, whole.size() - 1), whole + "x", nestedWithoutEnd}) {
+    for (const std::string& bytes :
+         {std::string(), std::string("{}"), whole.substr(0, whole.size() - 1), whole + "x", nestedWithoutEnd}) {
         Files::Write(serializer.SavePath(), bytes);
         EXPECT_EQ(serializer.Load(), std::nullopt) << bytes.size() << " bytes";
     }

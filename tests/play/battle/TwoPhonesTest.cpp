@@ -5,8 +5,8 @@
 #include "battle/match/BattleManager.h"
 #include "foundation/flow/GameFlow.h"
 #include "play/battle/Golfer.h"
-#include "support/Program.h"
 #include "support/EngineTest.h"
+#include "support/Program.h"
 
 namespace Golf::Battle {
 namespace {

@@ -66,7 +66,9 @@ TEST_F(CloudCopyTest, UnsavedChangeSurvivesADownload) {
     Step(1);
     record().UserAvatar = "owl";
     ProgressManager::SaveAll(false);
-    FirebaseManager::instance().OnPlayerData(true, Json(Json::Object{{"UserId", record().UserId}, {"LastTime", record().LastTime}, {"UserAvatar", "fox"}}).Dump());
+    FirebaseManager::instance().OnPlayerData(
+        true,
+        Json(Json::Object{{"UserId", record().UserId}, {"LastTime", record().LastTime}, {"UserAvatar", "fox"}}).Dump());
     EXPECT_EQ(record().UserAvatar, "owl");
 }
 

@@ -22,7 +22,9 @@ protected:
 
     static PlayerData& record() { return ProgressManager::playerData(); }
     static Currency& coins() { return CurrenciesManager::instance().Coins(); }
-    static bool isSignedIn() { return FirebaseManager::instance().loginStatus == FirebaseManager::LoginStatus::Complete; }
+    static bool isSignedIn() {
+        return FirebaseManager::instance().loginStatus == FirebaseManager::LoginStatus::Complete;
+    }
 
     // Started again, it comes back at the same address.
     void StartServer(std::string_view dataName = "server") {
@@ -37,7 +39,10 @@ protected:
         Boot();
     }
     void SetNetwork(bool isOn) { Do(Json::Object{{"do", "network"}, {"on", isOn}}); }
-    void UntilPlaying() { UntilScene(record().Tutorial.StartStage == 0 ? Core::GameFlow::SCENE_QUEST_LEVEL : Core::GameFlow::SCENE_INDEX_HOME); }
+    void UntilPlaying() {
+        UntilScene(record().Tutorial.StartStage == 0 ? Core::GameFlow::SCENE_QUEST_LEVEL
+                                                     : Core::GameFlow::SCENE_INDEX_HOME);
+    }
 
     void StartAsGuest() {
         BootDevice("phone");

@@ -24,7 +24,8 @@ protected:
 
 private:
     void AlwaysAnswer(Server::HttpResponse answer) {
-        babbler.emplace("127.0.0.1", 0, [answer](const auto&) { return answer; }, [](const auto&, auto&) { return nullptr; });
+        babbler.emplace(
+            "127.0.0.1", 0, [answer](const auto&) { return answer; }, [](const auto&, auto&) { return nullptr; });
         options.server = babbler->url();
     }
 

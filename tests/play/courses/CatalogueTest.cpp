@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-
 #include "course/data/CourseFile.h"
 #include "course/powerups/PowerUpsManager.h"
 #include "courses/Shipped.h"
@@ -53,18 +52,28 @@ TEST_F(CatalogueTest, FourWorldsOfLevelsAndBattleCoursesInEverySkin) {
 }
 
 TEST_F(CatalogueTest, EveryKindOfItemIsOnFiveLevels) {
-    for (const char* id : {"Rhomb", "Sphere", "DirectionalPlatform", "Spike_1", "Spike_2", "Spike_3", "Teleport", "Door",
-                           "Key", "Sand", "Ice", "Water", "JumpPlatform", "Gate", "Slider", "Swinger", "Spinner", "Hits"}) {
-        EXPECT_GE(std::ranges::count_if(levels, [&](const auto& level) { return Find(level, id).has_value(); }), 5) << id;
+    for (const char* id :
+         {"Rhomb", "Sphere", "DirectionalPlatform", "Spike_1", "Spike_2", "Spike_3", "Teleport", "Door", "Key", "Sand",
+          "Ice", "Water", "JumpPlatform", "Gate", "Slider", "Swinger", "Spinner", "Hits"}) {
+        EXPECT_GE(std::ranges::count_if(levels, [&](const auto& level) { return Find(level, id).has_value(); }), 5)
+            << id;
     }
 }
 
 TEST_F(CatalogueTest, EveryKindOfQuestOccurs) {
     using enum Quest::Type;
-    const std::pair<Quest::Type, int> kinds[] = {
-        {Coins, Quest::EVERY_COIN}, {Coins, Quest::NO_COIN}, {Hits, Quest::HOLE_IN_ONE}, {Hits, Quest::LAST_HIT},
-        {Hits, 3}, {UsePowerUps, 0}, {UsePowerUps, 1}, {UsePowerUps, 2}, {UsePowerUps, 3}, {DontFlyOut, 0},
-        {DontTouchCrystals, 0}, {DontDrown, 0}};
+    const std::pair<Quest::Type, int> kinds[] = {{Coins, Quest::EVERY_COIN},
+                                                 {Coins, Quest::NO_COIN},
+                                                 {Hits, Quest::HOLE_IN_ONE},
+                                                 {Hits, Quest::LAST_HIT},
+                                                 {Hits, 3},
+                                                 {UsePowerUps, 0},
+                                                 {UsePowerUps, 1},
+                                                 {UsePowerUps, 2},
+                                                 {UsePowerUps, 3},
+                                                 {DontFlyOut, 0},
+                                                 {DontTouchCrystals, 0},
+                                                 {DontDrown, 0}};
     for (const auto& kind : kinds) {
         const auto kindOf = [](const TrackData& level) { return std::pair(level.quest.type, level.quest.value); };
         EXPECT_GE(std::ranges::count(levels, kind, kindOf), 1) << static_cast<int>(kind.first) << ", " << kind.second;

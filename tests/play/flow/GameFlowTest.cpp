@@ -31,7 +31,8 @@ protected:
         World::TrackData course;
         course.num = number;
         World::TracksContainer::instance().Put(pack, course);
-        for (const int scene : {GameFlow::SCENE_QUEST_LEVEL, GameFlow::SCENE_BATTLE_ARENA}) Scenes::Register(scene, "Empty", [] {});
+        for (const int scene : {GameFlow::SCENE_QUEST_LEVEL, GameFlow::SCENE_BATTLE_ARENA})
+            Scenes::Register(scene, "Empty", [] {});
     }
 };
 

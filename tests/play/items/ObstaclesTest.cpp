@@ -124,8 +124,7 @@ TEST_P(PropTest, ItsTimingDecidesTheShotAndRepeatsExactly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachKind, PropTest,
-                         testing::Values(PropCase{"slider", 0.6f, 1.6f},
-                                         PropCase{"swinger", 3.6f, 0.6f},
+                         testing::Values(PropCase{"slider", 0.6f, 1.6f}, PropCase{"swinger", 3.6f, 0.6f},
                                          PropCase{"spinner", 0.6f, 1.6f}),
                          [](const auto& test) { return test.param.course; });
 

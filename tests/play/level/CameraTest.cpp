@@ -10,7 +10,6 @@
 namespace Golf::World {
 namespace {
 
-
 class CameraTest : public Testing::LaneTest {
 protected:
     CameraTest() {

@@ -13,7 +13,6 @@ namespace {
 
 using Stage = TutorialStart::Stage;
 
-
 class FirstLevelTest : public Testing::PlayTest {
 protected:
     FirstLevelTest() {

@@ -4,11 +4,11 @@
 #include "engine/core/Time.h"
 #include "engine/motion/Animator.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/TextMesh.h"
 #include "foundation/progress/ProgressManager.h"
 #include "play/level/BallOnScreen.h"
 #include "support/play/LaneTest.h"
-#include "engine/render/Renderer.h"
 
 namespace Golf::World {
 namespace {
@@ -16,7 +16,6 @@ namespace {
 using Testing::IsNear;
 using Testing::Lane;
 using ShotTest = Testing::LaneTest;
-
 
 TEST_F(ShotTest, TheBallGoesWhereTheArrowPointsAtEveryCameraYaw) {
     lane.data.startHits = 20;

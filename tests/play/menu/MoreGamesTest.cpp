@@ -31,10 +31,12 @@ protected:
     void Serve(std::string list) {
         const auto file = folder.path() / "red.png";
         Engine::Screenshot{1, 1, {255, 0, 0, 255}}.SavePng(file);
-        const std::map<std::string, std::string> pages{
-            {"/api/v1.0/games", std::move(list)}, {"/art/red%20square.png", *Files::Read(file)}, {"/art/garbage.png", "no picture"}};
+        const std::map<std::string, std::string> pages{{"/api/v1.0/games", std::move(list)},
+                                                       {"/art/red%20square.png", *Files::Read(file)},
+                                                       {"/art/garbage.png", "no picture"}};
         const auto answer = [pages](const Server::HttpRequest& request) {
-            return pages.contains(request.path) ? Server::HttpResponse{200, pages.at(request.path)} : Server::HttpResponse{404};
+            return pages.contains(request.path) ? Server::HttpResponse{200, pages.at(request.path)}
+                                                : Server::HttpResponse{404};
         };
         host.emplace("127.0.0.1", 0, answer, nullptr);
         AppSettings::Override(Json::Object{{"moreGames", Json::Object{{"url", host->url()}}}});

@@ -130,7 +130,8 @@ TEST_F(BadStartTest, BrokenAssetEndsTheGameWhenItIsRead) {
 TEST_F(BadStartTest, NoSoundDeviceIsASilentGame) {
     const Outcome outcome = Run(R"(printf '{"do":"until","control":"PanelLoading.OnClickGuest"}
         {"do":"tap","control":"PanelLoading.OnClickGuest"}
-        {"do":"until","scene":2,"timeout":30}\n' | ALSOFT_DRIVERS=none)", "minigolf-drive", "--realtime");
+        {"do":"until","scene":2,"timeout":30}\n' | ALSOFT_DRIVERS=none)",
+                                "minigolf-drive", "--realtime");
     EXPECT_EQ(outcome.exitCode, 0);
     EXPECT_THAT(outcome.lines, testing::Contains(HasSubstr("the game stays silent")).Times(1));
     EXPECT_THAT(outcome.lines, testing::Contains("{\"ok\":true}\n").Times(3));

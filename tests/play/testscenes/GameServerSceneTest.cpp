@@ -20,12 +20,14 @@ protected:
     std::vector<std::string> Buttons() {
         Step(0.2);
         std::vector<std::string> names;
-        for (const auto& control : UiInspector::Controls()) names.push_back(control.id.substr(control.id.find('.') + 1));
+        for (const auto& control : UiInspector::Controls())
+            names.push_back(control.id.substr(control.id.find('.') + 1));
         return names;
     }
 
     void MatchWithBot() {
-        for (const char* control : {"NakamaDemo.Conncet", "NakamaDemo.FindMatch", "NakamaDemo.ConncetBot"}) Tap(control);
+        for (const char* control : {"NakamaDemo.Conncet", "NakamaDemo.FindMatch", "NakamaDemo.ConncetBot"})
+            Tap(control);
         ASSERT_TRUE(UntilShows("Match status: InMatch"));
     }
 };
@@ -45,7 +47,8 @@ TEST_F(GameServerSceneTest, ButtonsFollowTheConnectionAndTheSearch) {
 
 TEST_F(GameServerSceneTest, TheBotJoinsGreetsAndLeaves) {
     MatchWithBot();
-    EXPECT_THAT(Buttons(), ElementsAre("Disconncet", "DisconnectBot", "LeaveMatch", "SendTestMessageFromBot", "SendTestMessage"));
+    EXPECT_THAT(Buttons(),
+                ElementsAre("Disconncet", "DisconnectBot", "LeaveMatch", "SendTestMessageFromBot", "SendTestMessage"));
     ASSERT_EQ(Dots(), 2u);
 
     std::vector<std::string> heard;
@@ -84,7 +87,9 @@ public:
         Until(control);
         Do(Json::Object{{"do", "tap"}, {"control", control}});
     }
-    void PressAt(glm::ivec2 point) { Do(Json::Object{{"do", "pointer"}, {"phase", "down"}, {"x", point.x}, {"y", point.y}}); }
+    void PressAt(glm::ivec2 point) {
+        Do(Json::Object{{"do", "pointer"}, {"phase", "down"}, {"x", point.x}, {"y", point.y}});
+    }
     void Step() { Do(Json::Object{{"do", "step"}, {"seconds", 0.2}}); }
 
     // Another player's dot is white, and the player's own green.
@@ -103,7 +108,8 @@ private:
 using TwoTestScreensTest = Testing::EngineTest;
 
 TEST_F(TwoTestScreensTest, MoveEachOthersDotsThroughTheServer) {
-    Program server("minigolf-server", {"--listen", "127.0.0.1:0", "--data-dir", folder.path() / "server"}, folder.path() / "server.log");
+    Program server("minigolf-server", {"--listen", "127.0.0.1:0", "--data-dir", folder.path() / "server"},
+                   folder.path() / "server.log");
     const std::string greeting = server.ReadLine();
     const std::string url = greeting.substr(greeting.find("http"));
     RemoteScreen ann(folder.path() / "ann", url), bob(folder.path() / "bob", url);

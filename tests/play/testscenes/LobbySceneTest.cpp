@@ -23,7 +23,8 @@ TEST_F(LobbySceneTest, OnAWorkingBackEndItsButtonsLeadToSynchronised) {
     constexpr int SCENE = 99;
     Open("lobby");
     Scenes::Register(SCENE, "MemoryLobby", [] {
-        auto& backEnd = GameObject::Create("Back End").AddComponent<Testing::MemoryBackEnd>(PerRun<Testing::MemoryRooms>());
+        auto& backEnd =
+            GameObject::Create("Back End").AddComponent<Testing::MemoryBackEnd>(PerRun<Testing::MemoryRooms>());
         backEnd.AllPVPSettings = App::LobbySceneSettings();
         backEnd.sceneRoom.emplace().id = "meadow";
         App::AddLobbyScreen(backEnd.system());

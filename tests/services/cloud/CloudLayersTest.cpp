@@ -100,7 +100,8 @@ TEST_F(CloudLayersTest, WritesReachTheirOwnNodeAndNoOther) {
     database.UpdateUserValueSubValue(me, "Levels", "12", 5);
     database.UpdatePartUserDataValue(me, "Gifts", Json::Object{{"FreeSpinTime", 6}});
     database.UpdateUserMultiplyValues(me, Json::Object{{"UserName", "Me"}});
-    EXPECT_EQ(Json::Parse(Download(me)), Json::Parse(R"({"Levels":{"12":5},"Gifts":{"FreeSpinTime":6},"UserName":"Me"})"));
+    EXPECT_EQ(Json::Parse(Download(me)),
+              Json::Parse(R"({"Levels":{"12":5},"Gifts":{"FreeSpinTime":6},"UserName":"Me"})"));
 
     auth.SignInByUserId(other, onUser, onError);
     EXPECT_EQ(Download(Outcome()), R"({"Secret":1})");
@@ -109,7 +110,8 @@ TEST_F(CloudLayersTest, WritesReachTheirOwnNodeAndNoOther) {
 TEST_F(CloudLayersTest, CheckThatCannotBeMadeIsNeverANo) {
     const std::string userId = NewGuest();
     const auto check = [&](const std::string& id) {
-        database.CheckUserExists(id, [this](bool exists) { outcome = exists ? "yes" : "no"; }, onError);
+        database.CheckUserExists(
+            id, [this](bool exists) { outcome = exists ? "yes" : "no"; }, onError);
         return Outcome();
     };
     EXPECT_EQ(check(userId), "no");

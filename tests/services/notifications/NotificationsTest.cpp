@@ -36,7 +36,8 @@ protected:
     // Each id with its badge number.
     static std::vector<std::pair<int, int>> OnPlatform() {
         std::vector<std::pair<int, int>> ids;
-        for (const auto& posted : NotificationCenter::instance().scheduled()) ids.emplace_back(posted.id, posted.record.number);
+        for (const auto& posted : NotificationCenter::instance().scheduled())
+            ids.emplace_back(posted.id, posted.record.number);
         return ids;
     }
 
@@ -94,7 +95,8 @@ TEST_F(NotificationsTest, ADueOneIsShownWithItsEmojiAndATapOnItIsReported) {
 }
 
 TEST_F(NotificationsTest, ATimeOfDayIsOnTheLocalCalendar) {
-    const NotificationData evening{.deliveryType = NotificationData::DeliveryType::SpecificTime, .Days = 2, .Hours = 18};
+    const NotificationData evening{
+        .deliveryType = NotificationData::DeliveryType::SpecificTime, .Days = 2, .Hours = 18};
     const LocalTime due = evening.GetDeliveryTime();
     EXPECT_EQ(due, std::chrono::floor<std::chrono::days>(LocalNow()) + 66h);
     EXPECT_EQ(FromUnixMilliseconds(ToUnixMilliseconds(due)), due);
@@ -110,7 +112,12 @@ TEST_F(NotificationsTest, TheFileHasItsFixedBytesAndReadsBack) {
     first->BadgeNumber = 0;
     Serializer(file).Serialize({first});
     // The default time is 1970-01-01: 621355968000000000 ticks after the year 1 began.
-    EXPECT_EQ(Files::Read(file), "\0\1\0\0\0" "\1\4\0\0\0" "\1A\1B\0\7Default" "\1\0\0\0\0" "\x00\x80\xB5\xF7\xF5\x7F\x9F\x08"s);
+    EXPECT_EQ(Files::Read(file),
+              "\0\1\0\0\0"
+              "\1\4\0\0\0"
+              "\1A\1B\0\7Default"
+              "\1\0\0\0\0"
+              "\x00\x80\xB5\xF7\xF5\x7F\x9F\x08"s);
 
     second->Title = std::string(200, 'x');
     second->DeliveryTime = LocalNow();
@@ -125,8 +132,9 @@ TEST_F(NotificationsTest, TheFileHasItsFixedBytesAndReadsBack) {
 
 TEST_F(NotificationsTest, ADamagedFileIsLoggedAndReadAsEmpty) {
     const std::string oneEntry = "\0\1\0\0\0\0"s;
-    for (const std::string& bytes : {""s, "\0\xFF\xFF\xFF\xFF"s, "\0\xFF\xFF\xFF\x7F"s, oneEntry + std::string(9, '\xFF'),
-                                     oneEntry + std::string(5, '\0') + std::string(8, '\x7F')}) {
+    for (const std::string& bytes :
+         {""s, "\0\xFF\xFF\xFF\xFF"s, "\0\xFF\xFF\xFF\x7F"s, oneEntry + std::string(9, '\xFF'),
+          oneEntry + std::string(5, '\0') + std::string(8, '\x7F')}) {
         log.Clear();
         Files::Write(file, bytes);
         EXPECT_THAT(Serializer(file).Deserialize(NotifyPlatform_Android()), testing::Optional(testing::IsEmpty()));

@@ -1,7 +1,7 @@
 #include "support/play/Lane.h"
 
-#include "course/track/TrackPartBase.h"
 #include "course/data/CourseFile.h"
+#include "course/track/TrackPartBase.h"
 #include "engine/storage/Files.h"
 #include "support/EngineTest.h"
 

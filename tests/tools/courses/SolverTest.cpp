@@ -21,7 +21,8 @@ TEST(SolverTest, TheSimulatorForetellsEveryShotOfTheGameBitForBit) {
     const TrackData course = Plan(R"(
         hits 99; start; room 4x4: sand -1,1 1x1; ice 1,1 1x1; water -1.3,3 0.8x0.8; spinner 0,2; pad 1.2,2.4 green
         teleport -1.4,2 a; teleport 1.4,3.4 a; jump 0.5,3; bumper -0.5,3; key 0,0.5; coin 0.5,1; crystal 1.5,0.3
-        line 1: door 0.5; up; right; left; right; finish)").course;
+        line 1: door 0.5; up; right; left; right; finish)")
+                                 .course;
     struct Stroke {
         Lie from;
         Shot shot;

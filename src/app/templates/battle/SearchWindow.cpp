@@ -60,7 +60,8 @@ Node AddBattleSearchWindow(Node windows) {
     window.buttonCancel =
         buttons.Button(Theme::RED, 350, 132, Term("battle_cancel")).OnClick(HANDLER(window, OnClickCancel));
     window.buttonPlay = PoppingUp(AddCountdownButton(buttons, 418, Term("battle_play"), window.buttonPlayFill))
-                            .StartsPlay().OnClick(HANDLER(window, OnClickPlay));
+                            .StartsPlay()
+                            .OnClick(HANDLER(window, OnClickPlay));
     // For testers.
     window.buttonBot = card.IconButton(Theme::NAVY, 100, "glyphs/gamepad")
                            .TopRight(50, -124)

@@ -85,7 +85,9 @@ Node AddLoseWindow(Node windows) {
 
     const Node buttons = card.Row(26).Bottom(0, BUTTONS_UP);
     buttons.IconButton(Theme::BLUE, BUTTON_SIZE, "icons/quest").OnClick({"[Button] Map", UI::LeaveForMap});
-    buttons.Button(Theme::GREEN, 558, BUTTON_SIZE, Term("level_retry")).StartsPlay().OnClick(HANDLER(window, OnPressRetry));
+    buttons.Button(Theme::GREEN, 558, BUTTON_SIZE, Term("level_retry"))
+        .StartsPlay()
+        .OnClick(HANDLER(window, OnPressRetry));
 
     auto& relay = stage.Add<UI::PanelLose>();
     relay.window = window;

@@ -23,7 +23,8 @@ Node AddPlayWindow(Node windows) {
 
     const auto backOut = [] { Core::GameFlow::instance().LoadMainMenu(UI::ScreenID::quest, false); };
     card.IconButton(Theme::BLUE, 136, "icons/quest").BottomLeft(128, 138).OnClick({"[Button] Map", backOut});
-    const Node play = card.Button(Theme::GREEN, 560, 136).Bottom(80, 138).StartsPlay().OnClick(HANDLER(window, OnPressPlay));
+    const Node play =
+        card.Button(Theme::GREEN, 560, 136).Bottom(80, 138).StartsPlay().OnClick(HANDLER(window, OnPressPlay));
     const Node caption = play.Row(10);
     caption.Label(Term("level_play"), 76);
     caption.Group("Gap", 24);

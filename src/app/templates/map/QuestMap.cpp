@@ -32,8 +32,8 @@ void AddClouds(Node page, int number) {
 }
 
 void AddPage(Node content, UI::ScreenQuestMap& screen, MapPictures& pictures, int index) {
-    const Node page =
-        AddStrip(content, fmt::format("Map {}", index + 1), BOTTOM_END + MapLayout::PAGE_SIZE.y * static_cast<float>(index), MapLayout::PAGE_SIZE.y);
+    const Node page = AddStrip(content, fmt::format("Map {}", index + 1),
+                               BOTTOM_END + MapLayout::PAGE_SIZE.y * static_cast<float>(index), MapLayout::PAGE_SIZE.y);
     auto& panel = page.Add<UI::PanelMap>();
     panel.canvas = page;
     panel.number = index + 1;

@@ -6,7 +6,7 @@
 namespace Engine {
 class Animator;
 class Rigidbody;
-}
+}  // namespace Engine
 
 namespace Golf::World {
 

@@ -10,7 +10,8 @@ public:
     using AnalyticsModule::AnalyticsModule;
 
     void SendEvent(const std::string& eventName, const AnalyticParams& analyticParams) override {
-        if (isEnable()) service.LogEvent(eventName, ToParameterObject(AnalyticExtensions::ToDictionary(analyticParams)));
+        if (isEnable())
+            service.LogEvent(eventName, ToParameterObject(AnalyticExtensions::ToDictionary(analyticParams)));
     }
 };
 
