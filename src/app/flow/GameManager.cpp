@@ -19,8 +19,9 @@ bool RefuseWhileLoading(int levelNum) {
     return true;
 }
 
-void StartCourse(GameMode mode, int worldNum, int levelNum, int sceneIndex, bool showAd) {
-    if (!World::TracksContainer::instance().GetTrackByID(EnumName(mode), levelNum)) {
+void StartCourse(const World::TracksContainer& courses, GameMode mode, int worldNum, int levelNum, int sceneIndex,
+                 bool showAd) {
+    if (!courses.GetTrackByID(EnumName(mode), levelNum)) {
         return Log::Error("[GameManager] Can't find Track with id = {}", levelNum);
     }
     GameFlow::CurrentMode() = mode;
@@ -46,7 +47,8 @@ void GameManager::StartQuestLevel(int levelNum, bool showAd) {
     if (levelNum > GameFlow::LEVEL_NUM_TOTAL_HARDCODE) {
         return Log::Error("[GameManager] Can't load Level with id = {}", levelNum);
     }
-    StartCourse(GameMode::Quest, GameFlow::GetWorldNum(levelNum), levelNum, GameFlow::SCENE_QUEST_LEVEL, showAd);
+    StartCourse(*tracksContainer, GameMode::Quest, GameFlow::GetWorldNum(levelNum), levelNum,
+                GameFlow::SCENE_QUEST_LEVEL, showAd);
 }
 
 void GameManager::ReplayQuestLevel(bool showAd) {
@@ -59,7 +61,7 @@ void GameManager::NextQuestLevel(bool showAd) {
 
 void GameManager::StartBattleArena(int worldNum, int levelNum, bool showAd) {
     if (RefuseWhileLoading(levelNum)) return;
-    StartCourse(GameMode::Battle, worldNum, levelNum, GameFlow::SCENE_BATTLE_ARENA, showAd);
+    StartCourse(*tracksContainer, GameMode::Battle, worldNum, levelNum, GameFlow::SCENE_BATTLE_ARENA, showAd);
 }
 
 void GameManager::OnSceneLoaded(int sceneIndex) {

@@ -6,17 +6,21 @@
 #include "foundation/flow/GameFlow.h"
 #include "foundation/singletons/Singleton.h"
 #include "platform/identity/AppleSignIn.h"
+#include "services/cloud/FirebaseManager.h"
 #include "services/notifications/NotificationsManager.h"
 #include "services/social/SocialManager.h"
 
 namespace Services::Ads {
 class AdsManager;
 }
-namespace Golf::Services::GolfFirebase {
-class FirebaseManager;
-}
 namespace Golf::Services::GolfFacebook {
 class FacebookManager;
+}
+namespace Golf::Battle {
+class BattleManager;
+}
+namespace Golf::World {
+class TracksContainer;
 }
 
 namespace Golf::Core {
@@ -32,11 +36,14 @@ public:
     Handle<Services::NotificationsManager> notifications;
     Handle<::Services::Socials::SocialManager> socials;
     Handle<Platform::AppleSignIn> appleSignIn;
+    // Where the quest levels and battle courses are looked up; the catalogue outlives every scene.
+    const World::TracksContainer* tracksContainer = nullptr;
 
     static LoadingManager& loading();
     static Services::GolfFirebase::FirebaseManager& firebase();
     static Services::GolfFacebook::FacebookManager& facebook();
     static ::Services::Ads::AdsManager& ads();
+    static Battle::BattleManager& battle();
 
     void LoadMainMenu(UI::ScreenID screenID, bool showAd);
     void StartQuestLevel(int levelNum, bool showAd);
@@ -44,6 +51,8 @@ public:
     void NextQuestLevel(bool showAd);
     void StartBattleArena(int worldNum, int levelNum, bool showAd);
 
+    // How far the sign-in has come, as the account service sees it.
+    static Services::GolfFirebase::FirebaseManager::LoginStatus loginStatus();
     // The loading panel's text for the state of the sign-in.
     std::string CheckLoginStatus() const;
     void NeedToSignIn();
@@ -77,6 +86,7 @@ private:
 
     void BeginSignUp(std::string_view way);
     void OnSingUpByFacebook(bool isSuccess);
+    void OnUserNameResult(const std::string& username);
     void OnSignUpByGameCenter(bool isSuccess);
     void OnSignUpByApple(const Platform::AppleSignIn::Outcome& outcome);
     void OnSignInError();

@@ -1,6 +1,7 @@
 // The part of GameManager behind the buttons of the sign-in panel.
 #include "app/flow/GameManager.h"
 #include "app/flow/LoadingManager.h"
+#include "battle/match/BattleManager.h"
 #include "engine/storage/Localization.h"
 #include "foundation/progress/ProgressManager.h"
 #include "foundation/utilities/Extension.h"
@@ -34,8 +35,16 @@ FacebookManager& GameManager::facebook() {
     return FacebookManager::instance();
 }
 
+Battle::BattleManager& GameManager::battle() {
+    return Battle::BattleManager::instance();
+}
+
+LoginStatus GameManager::loginStatus() {
+    return firebase().loginStatus;
+}
+
 std::string GameManager::CheckLoginStatus() const {
-    switch (firebase().loginStatus) {
+    switch (loginStatus()) {
         case LoginStatus::None:
         case LoginStatus::Complete: return "";
         case LoginStatus::Loading: return Localization::Text("label_loading");
@@ -99,6 +108,10 @@ void GameManager::OnSignUpByApple(const Platform::AppleSignIn::Outcome& outcome)
 
 void GameManager::OnSignInError() {
     if (firebase().IsInternetConnected()) loading().panel->ShowSignIn();
+}
+
+void GameManager::OnUserNameResult(const std::string& username) {
+    UpdateUserName(username);
 }
 
 void GameManager::UpdateUserName(const std::string& username) {

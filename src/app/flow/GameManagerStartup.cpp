@@ -82,7 +82,7 @@ void GameManager::InitSocialNetwork() {
     TryService("Facebook.Init", [this] {
         facebook().Init();
         facebook().OnLogInResult.Add(this, &GameManager::OnSingUpByFacebook);
-        facebook().OnUserNameResult.Add(this, &GameManager::UpdateUserName);
+        facebook().OnUserNameResult.Add(this, &GameManager::OnUserNameResult);
     });
 }
 
@@ -125,12 +125,11 @@ void GameManager::SignInAsBefore() {
 
 Routine GameManager::WaitForSignIn() {
     Log::Info("[GameManager] wait for SignIn...");
-    const LoginStatus& status = firebase().loginStatus;
-    while (status != LoginStatus::Complete && firebase().IsInternetConnected()) {
-        if (status == LoginStatus::NeedToSignIn) {
+    while (loginStatus() != LoginStatus::Complete && firebase().IsInternetConnected()) {
+        if (loginStatus() == LoginStatus::NeedToSignIn) {
             Log::Info("[GameManager] Need To SignIn! status = NeedToSignIn");
             NeedToSignIn();
-            while (status == LoginStatus::NeedToSignIn && firebase().IsInternetConnected()) {
+            while (loginStatus() == LoginStatus::NeedToSignIn && firebase().IsInternetConnected()) {
                 // A sign-in can begin and fail between two looks, and its beginning has hidden the buttons.
                 loading().panel->ShowSignIn();
                 co_await Seconds(POLL_PERIOD);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "course/data/TrackData.h"
+#include "engine/render/Environment.h"
 #include "foundation/singletons/Singleton.h"
 
 namespace Golf::Core {
@@ -27,6 +28,7 @@ public:
     std::string startScene;
     std::string menuScene;
     Color ambientColor;
+    Engine::Environment lightingSettings;
 
     void UpdateAllScenes();
 };

@@ -70,6 +70,7 @@ Routine LoadingManager::ShowAd() {
 }
 
 void LoadingManager::OnSceneLoaded(int sceneIndex) {
+    currentSceneIndex = sceneIndex;
     const bool isHome = sceneIndex == GameFlow::SCENE_INDEX_HOME;
     if (isHome) ShowChosenScreen();
     SwitchMusic(isHome);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/motion/Animator.h"
+#include "engine/ui/Canvas.h"
 #include "foundation/flow/GameFlow.h"
 #include "foundation/singletons/Singleton.h"
 #include "ui/loading/PanelLoading.h"
@@ -13,6 +14,7 @@ class LoadingManager final : public Utilites::SingletonSelfCreator<LoadingManage
 public:
     static constexpr const char* TEMPLATE_PATH = "Prefabs/UI/[UI] Loading";
 
+    Handle<Canvas> canvas;
     Handle<UI::PanelLoading> panel;
     Handle<Animator> animator;  // "FadeOut" veils the screen and "FadeIn" clears it
 
@@ -37,6 +39,7 @@ private:
     void OnSceneLoaded(int sceneIndex);
     void ShowChosenScreen() const;
 
+    int currentSceneIndex = -1;  // until the first scene has loaded
     UI::ScreenID screenID = UI::ScreenID::quest;
     int runningLoads = 0;  // the way to the menu is never refused, so two can overlap
     int latestLoad = 0;

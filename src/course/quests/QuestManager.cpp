@@ -150,7 +150,7 @@ void QuestManager::CoinCollected(int /*coins*/) {
     if (quest.value == Quest::NO_COIN) {
         SetStatusFailed();
     } else if (quest.value == Quest::EVERY_COIN) {
-        Sheet().coinsCollected == Sheet().coinsCount ? SetStatusCompleted() : OnStatusChange(Status::open);
+        Sheet().coinsCollected == Sheet().coinsCount ? SetStatusCompleted() : UpdateStatusProgress();
     }
 }
 
@@ -183,6 +183,10 @@ void QuestManager::SetStatusCompleted() {
     if (currentStatus != Status::open) return;
     SetStatus(Status::completed);
     OnCompleteQuest(ActiveQuest());
+}
+
+void QuestManager::UpdateStatusProgress() {
+    if (currentStatus == Status::open) OnStatusChange(Status::open);
 }
 
 }  // namespace Golf

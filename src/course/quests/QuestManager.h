@@ -52,6 +52,8 @@ private:
     void SetStatus(Status status);
     void SetStatusFailed();
     void SetStatusCompleted();
+    // Tells the overlay again that the quest is open, because it has come closer.
+    void UpdateStatusProgress();
 
     Status startStatus = Status::none;
     Status currentStatus = Status::none;

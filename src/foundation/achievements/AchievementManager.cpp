@@ -38,6 +38,7 @@ void AchievementManager::ForEachSubscription(Change change) {
     change(EventsType::OnCrystalHited, &AchievementManager::CountOne<ID::HitsCrystals>);
     change(EventsType::OnBorderCollide, &AchievementManager::CountOne<ID::HitsBorder>);
     change(EventsType::OnPowerUpUsed, &AchievementManager::CountOne<ID::UsePowerUps>);
+    change(EventsType::OnDrown, &AchievementManager::OnDrown);
     change(EventsType::OnLevelComplete, &AchievementManager::OnLevelComplete);
 }
 
@@ -47,6 +48,10 @@ void AchievementManager::OnEnable() {
 
 void AchievementManager::OnDisable() {
     ForEachSubscription([this](EventsType id, auto method) { EventsController::RemoveListener(id, this, method); });
+}
+
+void AchievementManager::OnDrown(int) {
+    // No achievement counts drowns; listening keeps the event's payload an int, as its raiser sends it.
 }
 
 void AchievementManager::OnLevelComplete() {

@@ -34,6 +34,7 @@ private:
     void ForEachSubscription(Change change);
     template <Achievement::ID Counter>
     void CountOne(int /*payload*/);
+    void OnDrown(int /*drowns*/);
     void OnLevelComplete();
 
     std::map<Achievement::ID, Achievement> byId;

@@ -32,6 +32,7 @@ const std::map<CurrencyID, std::unique_ptr<Currency>>& CurrenciesManager::curren
             held[data.id] = MakeCurrency(data);
             // First in the list, so that the record is marked for saving before any panel hears of a change.
             held[data.id]->OnValueChange.Add(this, &CurrenciesManager::OnCurrencyValueChanged);
+            held[data.id]->OnNeedMore.Add(this, &CurrenciesManager::OnNeedMore);
         }
     }
     return held;
@@ -109,6 +110,10 @@ void CurrenciesManager::AddReward(Reward reward, bool animated, Vec3 point) {
         case RewardType::Random:
         case RewardType::GiftSmall: return;
     }
+}
+
+void CurrenciesManager::OnNeedMore(Currency&) {
+    // The window that asked for the purchase tells the player what is missing.
 }
 
 void CurrenciesManager::OnCurrencyValueChanged(Currency&) {

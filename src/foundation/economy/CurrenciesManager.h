@@ -46,6 +46,7 @@ protected:
 
 private:
     void OnCurrencyValueChanged(Currency& currency);
+    void OnNeedMore(Currency& currency);
 
     std::map<CurrencyID, std::unique_ptr<Currency>> held;
 };

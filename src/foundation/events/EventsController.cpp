@@ -12,6 +12,10 @@ std::unique_ptr<EventsController::Entry>& EventsController::SlotOf(EventsType ev
     return PerRun<std::map<EventsType, std::unique_ptr<Entry>>>()[eventName];
 }
 
+void EventsController::AddListener(EventsType checkLevel) {
+    throw std::logic_error("AddListener without a callback is not implemented (" + EnumName(checkLevel) + ")");
+}
+
 EventsController::Entry* EventsController::FindEntry(EventsType eventName, const std::type_info& expected) {
     Entry* entry = SlotOf(eventName).get();
     if (!entry || !entry->HasListeners()) return nullptr;

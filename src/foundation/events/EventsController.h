@@ -33,6 +33,9 @@ public:
         SetupEvent<Listeners<Payload...>>(eventName).Add(std::move(callback));
     }
 
+    // A listener without a callback cannot be heard, so this always throws std::logic_error.
+    static void AddListener(EventsType checkLevel);
+
     template <class... Payload, class T, class Owner>
     static void RemoveListener(EventsType eventName, T* object, void (Owner::*method)(Payload...)) {
         if (auto* listeners = Find<Listeners<Payload...>>(eventName)) listeners->Remove(object, method);

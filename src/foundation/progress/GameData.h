@@ -72,6 +72,8 @@ struct GameData {
 
     // Why the game could not be played with these settings; none when it can.
     std::optional<std::string> FindFault() const;
+    // The settings hold nothing that needs letting go.
+    void Dispose() {}
 
 private:
     static std::string DefaultStoreUrl();

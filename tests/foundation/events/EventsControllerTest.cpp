@@ -49,5 +49,13 @@ TEST_F(EventsControllerTest, SignatureIsFixedOnlyWhileTheIdHasListeners) {
     EXPECT_EQ(listener.heard, std::vector{5});
 }
 
+TEST_F(EventsControllerTest, AnIdWithoutACallbackIsRefusedAndFixesNoSignature) {
+    EXPECT_THROW(EventsController::AddListener(ID), std::logic_error);
+    Listener listener;
+    EventsController::AddListener(ID, &listener, &Listener::HearNothing);
+    EventsController::Broadcast(ID);
+    EXPECT_EQ(listener.heard, std::vector{0});
+}
+
 }  // namespace
 }  // namespace Golf

@@ -70,16 +70,51 @@ TEST(VantaDictionaryTest, KeepsItsOrderAndRefusesDuplicateKeys) {
     table.Set(1, "uno");
     table.SetPairAtIndex(0, {9, "nine"});
     EXPECT_THAT(table.Values(), ElementsAre("nine", "uno", "two"));
-    EXPECT_EQ(table.GetPairAtIndex(1).ToString(), "1:uno");
+    EXPECT_EQ(table.GetPairAtIndex(1), Dictionary::PlainPair(1, "uno"));
+    EXPECT_EQ(table.begin()->ToString(), "9:nine");
 
     EXPECT_THROW(table.Add(2, "again"), std::invalid_argument);
     EXPECT_THROW(table.SetPairAtIndex(3, {4, "end"}), std::out_of_range);
-    const Dictionary::Pair more[] = {{5, "five"}, {1, "again"}};
+    const Dictionary::PlainPair more[] = {{5, "five"}, {1, "again"}};
     EXPECT_THROW(table.CopyTo(more, 0), std::invalid_argument);
     EXPECT_FALSE(table.Remove({9, "other"}));
     EXPECT_TRUE(table.Remove(9));
     EXPECT_THAT(table.Keys(), ElementsAre(5, 1, 2));
     EXPECT_EQ(table.TryGetValue(9), std::nullopt);
+}
+
+TEST(VantaDictionaryTest, EnumeratorReadsLiveAndStaysOnTheLastPair) {
+    Tools::VantaDictionary<int, std::string> table;
+    auto empty = table.GetEnumerator();
+    EXPECT_FALSE(empty.MoveNext());
+    EXPECT_THROW(empty.Current(), std::out_of_range);
+
+    table.Add(1, "one");
+    table.Add(2, "two");
+    auto walk = table.GetEnumerator();
+    ASSERT_TRUE(walk.MoveNext());
+    EXPECT_EQ(walk.Current().second, "one");
+    table.SetPairAtIndex(0, {0, "zero"});
+    ASSERT_TRUE(walk.MoveNext());
+    EXPECT_EQ(walk.Current().first, 1);
+    ASSERT_TRUE(walk.MoveNext());
+    EXPECT_FALSE(walk.MoveNext());
+    EXPECT_EQ(walk.Current().first, 2);
+
+    walk.Reset();
+    EXPECT_THROW(walk.Current(), std::out_of_range);
+    walk.Dispose();
+    EXPECT_THROW(walk.MoveNext(), std::logic_error);
+}
+
+TEST(VantaDictionaryTest, StoredPairComparesWithAPlainOneAndChangesInPlace) {
+    using Dictionary = Tools::VantaDictionary<int, std::string>;
+    Dictionary::VantaKeyValuePair pair(3, "x");
+    EXPECT_EQ(pair.ToString(), "3:x");
+    EXPECT_TRUE(pair.Equals({3, "x"}));
+    EXPECT_FALSE(pair.Equals({3, "y"}));
+    pair.SetValue("y");
+    EXPECT_EQ(pair.KeyValuePair(), Dictionary::PlainPair(3, "y"));
 }
 
 }  // namespace

@@ -50,6 +50,18 @@ TEST_F(ShotTest, PowerGrowsWithTheSquaredPullAndShowsBesideTheBall) {
     EXPECT_NEAR(level().cameraController().CurScale(), 3.25f, 0.01f);
 }
 
+// A wall between the camera and the ball must not hide the aim, not even in the frame in which it appears.
+TEST_F(ShotTest, TheAimIsDrawnOverTheCourseFromItsFirstFrame) {
+    Play();
+    Step(1.1);
+    driver->Pointer(TouchPhase::Began, BALL);
+    const ShootPointer& pointer = *ball().shootPointer;
+    ASSERT_TRUE(pointer.fingerRing->activeInHierarchy());
+    for (const Renderer* part : pointer.gameObject().GetComponentsInChildren<Renderer>(true)) {
+        EXPECT_GE(part->material.renderQueue, Material::OVERLAY_QUEUE) << part->gameObject().name;
+    }
+}
+
 TEST_F(ShotTest, ThePowerShowsOnTheOverlayOrNowhereAsThePlayerHasChosen) {
     Play();
     Step(1.1);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/storage/AppSettings.h"
 #include "platform/net/Links.h"
 #include "play/menu/MenuTest.h"
@@ -36,6 +38,22 @@ TEST_F(OptionsTest, EverySwitchSurvivesARestart) {
     }
     Press("WindowOptions.Close");
     EXPECT_TRUE(Windows().empty());
+}
+
+// The sound switch clicks only when it turns sound back on, so that the click is heard.
+TEST_F(OptionsTest, ButtonsClickExceptTheOneThatTurnsSoundOff) {
+    StartAtHome();
+    const auto clicksOf = [this](const char* control) {
+        driver->TakeSounds();
+        Tap(control);
+        return std::ranges::count(driver->TakeSounds(), std::string("buttonClick"));
+    };
+    EXPECT_EQ(clicksOf("WindowOptions.Open"), 1);
+    EXPECT_EQ(clicksOf("[Toggle] Sound"), 0);
+    EXPECT_EQ(clicksOf("[Toggle] Sound"), 1);
+    EXPECT_EQ(clicksOf("[Toggle] Music"), 1);
+    EXPECT_EQ(clicksOf("[Switch] Power Indicator"), 1);
+    EXPECT_EQ(clicksOf("WindowOptions.Close"), 1);
 }
 
 TEST_F(OptionsTest, LinksOpenWhatTheSettingsNameAndNothingWhenEmpty) {

@@ -140,7 +140,7 @@ public:
     Node OnClick(Handler handler) const;
     // For a button whose handler makes a sound of its own.
     Node Silent() const;
-    // With the brighter sound of a button that starts a game. Call it before OnClick.
+    // With the brighter sound of a button that starts a game.
     Node StartsPlay() const;
 
 private:

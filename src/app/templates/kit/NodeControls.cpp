@@ -6,7 +6,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollView.h"
-#include "foundation/sound/SoundsAndMusicHolder.h"
+#include "foundation/sound/SoundOnClick.h"
 
 namespace Golf::App {
 namespace {
@@ -15,20 +15,11 @@ constexpr float REACH = 10;  // how far beside a button a finger still hits it
 constexpr float TEXT_SHARE = 0.5f;
 constexpr float ICON_SHARE = 0.66f;
 
-// Owns a button's click sound, so that it can be taken away again.
-class ClickSound final : public Component {};
-
-void PlayOnClick(const Node& node, SoundIds sound) {
-    node.Get<Engine::Button>().onClick.Add(&node.Get<ClickSound>(),
-                                           [sound] { SoundsAndMusicHolder::instance().PlaySound(sound); });
-}
-
 Engine::Button& MakeClickable(const Node& node) {
     node.Add<HitArea>().raycastMargins = Insets::All(-REACH);
-    auto& button = node.Add<Engine::Button>();
-    node.Add<ClickSound>();
-    PlayOnClick(node, SoundIds::buttonClick);
-    return button;
+    // Ahead of the button, so that it still sounds when the click closes its own window.
+    node.Add<SoundOnClick>().sound = SoundIds::buttonClick;
+    return node.Add<Engine::Button>();
 }
 
 }  // namespace
@@ -95,12 +86,12 @@ Node Node::OnClick(Handler handler) const {
 }
 
 Node Node::StartsPlay() const {
-    PlayOnClick(Silent(), SoundIds::buttonPlay);
+    if (auto* click = target->GetComponent<SoundOnClick>()) click->sound = SoundIds::buttonPlay;
     return *this;
 }
 
 Node Node::Silent() const {
-    Get<Engine::Button>().onClick.RemoveAll(&Get<ClickSound>());
+    if (auto* click = target->GetComponent<SoundOnClick>()) DestroyImmediate(*click);
     return *this;
 }
 

@@ -4,6 +4,7 @@
 #include "app/flow/LoadingManager.h"
 #include "app/templates/loading/LoadingScreen.h"
 #include "app/templates/loading/LogInDialog.h"
+#include "course/data/TracksContainer.h"
 #include "engine/scene/Template.h"
 #include "engine/storage/Assets.h"
 #include "foundation/achievements/AchievementManager.h"
@@ -30,11 +31,13 @@ void BuildGameManager(GameObject& object) {
     Assets::ReadJson("data/notifications.json", [&](const Json& json) { FromJson(json, *game.notifications); });
     game.socials = object.AddComponent<::Services::Socials::SocialManager>();
     game.appleSignIn = object.AddComponent<Platform::AppleSignIn>();
+    game.tracksContainer = &World::TracksContainer::instance();
 }
 
 void BuildLoadingManager(GameObject& object) {
     const LoadingScreen screen = BuildLoadingScreen(object);
     auto& loading = object.AddComponent<Core::LoadingManager>();
+    loading.canvas = screen.canvas;
     loading.panel = screen.panel;
     loading.animator = screen.animator;
 }

@@ -6,6 +6,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "foundation/components/SortInLayer.h"
 
 namespace Golf::App {
 
@@ -15,6 +16,7 @@ namespace {
 
 // Drawn in this order, over the course: a wall must not hide the aim.
 enum Queue { GUIDE = Material::OVERLAY_QUEUE, ARROW_EDGE, ARROW, PILL_RIM, PILL, NUMBER };
+constexpr int OVER_THE_WORLD = 2;  // the sorting layer of the guide
 
 constexpr int DOT_COUNT = 14;
 constexpr Vec2 PILL_SIZE{0.36f, 0.23f};
@@ -55,10 +57,13 @@ void AddPill(ShootPointer& pointer) {
 
 void AddFingerGuide(ShootPointer& pointer) {
     GameObject& guide = pointer.gameObject().AddChild("Guide");
-    pointer.fingerRing = InQueue(AddSprite(guide, "Finger", Art::FINGER_SPRITE, Vec2(0.3f)), GUIDE).gameObject();
+    pointer.fingerRing = AddSprite(guide, "Finger", Art::FINGER_SPRITE, Vec2(0.3f)).gameObject();
     for (int i = 0; i < DOT_COUNT; ++i) {
-        pointer.dots.emplace_back(InQueue(AddSprite(guide, "Dot", Art::DISC_SPRITE, Vec2(0.036f)), GUIDE).gameObject());
+        pointer.dots.emplace_back(AddSprite(guide, "Dot", Art::DISC_SPRITE, Vec2(0.036f)).gameObject());
     }
+    auto& sorting = guide.AddComponent<Utilites::SortInLayer>();
+    sorting.sortingLayer = OVER_THE_WORLD;
+    sorting.orederInLayer = GUIDE - Material::OVERLAY_QUEUE;
 }
 
 }  // namespace
