@@ -31,8 +31,7 @@ public:
     bool IsLocalFinnished() const override { return battle->IsLocalFinnished(); }
     bool IsAllPlayerFinished() const override { return battle->IsAllPlayerFinished(); }
     Event<std::int64_t>& OnAllPlayersFinished() override { return battle->OnAllPlayersFinished; }
-    // The result window works the totals out from the records.
-    void CaluclateResult() override {}
+    void CaluclateResult() override { battle->CaluclateResult(); }
 
 private:
     // These two keep what they stand for, so that a match that ends in the middle of a call does the caller no harm.

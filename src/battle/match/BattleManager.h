@@ -100,6 +100,8 @@ public:
     void BattleArenaLoaded();
     void OnCoinCollected(int coins, bool isLocal);
     void CompleteLevelForLocal();
+    // At the end of each course.
+    void CaluclateResult();
     void StartNextLevel();
     bool IsAllPlayersConnected() const { return connectTimestamp > 0; }
     bool IsAllPlayersReady() const { return readyTimestamp > 0; }
@@ -172,6 +174,7 @@ private:
     const BattleLevelData* LastCompletedLevel() const;
     void SendStateMessage(const BattleLevelData* record, std::int64_t time);
     void SendTimeSyncMessage(const BattleTimeSyncMessage* request);
+    void SendBattleResult();
     void OnMessageRecieved(const MultiPlayer::IOnlineMessage& message);
     template <class Message>
     void Read(const MultiPlayer::IOnlineMessage& message);

@@ -102,6 +102,11 @@ void BattleManager::CompleteLevelForOpponets() {
     opponent.CurrentLevel()->FixTimePlayed_InSeconds(Arena->LevelTimeLimit);
 }
 
+void BattleManager::CaluclateResult() {
+    if (LocalPlayer) LocalPlayer->CalculateResult();
+    if (OpponentPlayer) OpponentPlayer->CalculateResult();
+}
+
 void BattleManager::StartNextLevel() {
     if (!CurrentLevel() || Session->IsLastLevel()) return;
     Log(" -------------- Next Track -------------------");

@@ -56,6 +56,9 @@ void BattleManager::SendTimeSyncMessage(const BattleTimeSyncMessage* request) {
     SendMessage(request ? BattleTimeSyncMessage(request->RequestTime, now) : BattleTimeSyncMessage(now));
 }
 
+// Each phone totals both records itself, so no result goes out.
+void BattleManager::SendBattleResult() {}
+
 void BattleManager::SendPositionMessage(Vec3 position) {
     if (!LocalPlayer) return;
     Log("{} Position = {}", SENT, position);

@@ -54,6 +54,8 @@ public:
     void SetState(PlayerState newState, std::int64_t time = NOW);
     void NextLevelReset();
     void Reset();
+    // Nothing is left to work out here: the result window totals both records itself.
+    void CalculateResult() {}
 
     // The ball belongs to the course's scene and goes with it. Without one, the ball commands do nothing.
     BattleBall& CreateBall(const Template& origin);

@@ -38,12 +38,12 @@ void MultiplayerAutoLobby::receiveMultiplayerSystem(MultiplayerSystem* offered) 
 
 Routine MultiplayerAutoLobby::InitManagerSetupEvents() {
     while (!system) co_await NextFrame();
-    system->DEventAnotherJoinedRoom.Add(this, [this](PlayerPtr player) { OnPlayerJoinRoomEvent(player); });
-    system->DEventAnotherLeftRoom.Add(this, [this](PlayerPtr player) { OnPlayerLeftRoomEvent(player); });
+    system->DEventAnotherJoinedRoom.Add(this, &MultiplayerAutoLobby::OnAnotherPlayerJoinRoomEvent);
+    system->DEventAnotherLeftRoom.Add(this, &MultiplayerAutoLobby::OnAnotherPlayerLeftRoomEvent);
     system->DCallbackOnConnectedToServer.Add(this, &MultiplayerAutoLobby::ServerConnectCallback);
     system->DOnJoinedRoom.Add(this, &MultiplayerAutoLobby::OnLocalPlayerJoinedRoom);
     system->DOnFailingConnectRoom.Add(this, &MultiplayerAutoLobby::OnJoinRoomFail);
-    system->DCallbackOnCreatedCustomRoom.Add(this, [this](bool isCreated) { SetRoomStatus(StatusOf(isCreated)); });
+    system->DCallbackOnCreatedCustomRoom.Add(this, &MultiplayerAutoLobby::OnCreateRoomResult);
     OnSetup();
     ConnectServer(SessionRegion());
 }
@@ -160,12 +160,20 @@ bool MultiplayerAutoLobby::HasJoined() const {
 void MultiplayerAutoLobby::OnLocalPlayerJoinedRoom() {
     SetRoomStatus(Status::Connected);
     for (const PlayerPtr& player : system->D_GetAllPlayers()) OnPlayerJoinRoomEvent(player);
+    StartWaitForAll();
+}
+
+void MultiplayerAutoLobby::StartWaitForAll() {
     if (!fillWait) fillWait = StartCoroutine(WaitForAllPlayers());
 }
 
 void MultiplayerAutoLobby::OnJoinRoomFail() {
     SetRoomStatus(Status::Fail);
     if (!isInSideRoomSessionActive) RecoverLater([this] { CreateNewRoom(_roomSetting()->id); });
+}
+
+void MultiplayerAutoLobby::OnCreateRoomResult(bool isCreated) {
+    SetRoomStatus(StatusOf(isCreated));
 }
 
 void MultiplayerAutoLobby::CreateNewRoom(const std::string& name) {

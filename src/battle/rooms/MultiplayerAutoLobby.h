@@ -92,8 +92,13 @@ private:
     void OnLocalPlayerJoinedRoom();
     void OnJoinRoomFail();
     void CreateNewRoom(const std::string& name);
+    void OnCreateRoomResult(bool isCreated);
     void RecoverLater(std::function<void()> step);
+    void OnAnotherPlayerJoinRoomEvent(PlayerPtr player) { OnPlayerJoinRoomEvent(player); }
+    void OnAnotherPlayerLeftRoomEvent(PlayerPtr player) { OnPlayerLeftRoomEvent(player); }
 
+    // Unless it is already running.
+    void StartWaitForAll();
     Routine WaitForAllPlayers();
     Routine WaitUntilFull();
     Routine WaitUntilUpdated();

@@ -44,6 +44,9 @@ struct BotLevelData {
     std::vector<BotMove> TryGetPossibleMoves(std::string_view partName, Vec3 ballPosition) const;
     void AddMove(BotMove move);
     void RemoveMove(const BotMove& move);
+    // The course recorder writes the whole file and a load needs no finishing, so these have nothing to do.
+    void SetDitry() {}
+    void OnSerializedFull() {}
 
     JSON_FIELDS(MinWaitTime, MaxWaitTime, RadiusNearHole, PossibleMovesRadius, PossibleMovesMaxCount, MovesList)
 };

@@ -16,12 +16,17 @@ void PanelQuestIndicator::SetStatus(Status newStatus) {
     iconGift->color = Color::White().WithAlpha(status == Status::cleared ? CLEARED_ALPHA : 1);
     iconGlow->gameObject().SetActive(status == Status::completed);
     switch (status) {
-        case Status::open: iconStatus->sprite = iconStatusInProgerss; break;
-        case Status::failed: iconStatus->sprite = iconStatusFailed; break;
+        case Status::open: return ShowStatus(iconStatusInProgerss, shadowStatusInProgerss);
+        case Status::failed: return ShowStatus(iconStatusFailed, shadowStatusFailed);
         case Status::completed:
-        case Status::cleared: iconStatus->sprite = iconStatusDone; break;
-        case Status::none: break;
+        case Status::cleared: return ShowStatus(iconStatusDone, shadowStatusDone);
+        case Status::none: return;
     }
+}
+
+void PanelQuestIndicator::ShowStatus(const Sprite& icon, const Sprite& shadow) {
+    iconStatus->sprite = icon;
+    shadowStatus->sprite = shadow;
 }
 
 void PanelQuestIndicator::SetStatusAnimated(Status newStatus) {

@@ -22,6 +22,7 @@ public:
 
     Status status = Status::none;
     Handle<Animator> animator;
+    Handle<Image> shadowStatus;  // under the status badge, in its colour
     Handle<Image> iconStatus;
     Handle<Image> iconGift;
     Handle<Image> iconGlow;
@@ -30,6 +31,12 @@ public:
     Sprite iconStatusDone;
     Sprite iconStatusInProgerss;
     Sprite iconStatusFailed;
+    Sprite shadowStatusDone;
+    Sprite shadowStatusInProgerss;
+    Sprite shadowStatusFailed;
+
+private:
+    void ShowStatus(const Sprite& icon, const Sprite& shadow);
 };
 
 }  // namespace Golf::UI

@@ -69,6 +69,7 @@ TEST_F(OverlayTest, TheQuestIsExplainedWhileItsIndicatorIsHeld) {
     Play();
     Step(1);
     PanelQuestIndicator& indicator = *hub().panelTopInGame->panelQuestIndicator;
+    EXPECT_EQ(indicator.shadowStatus->sprite, indicator.shadowStatusInProgerss);
     driver->Pointer(TouchPhase::Began, PlaceOf(indicator));
     Step(1);
     EXPECT_TRUE(Shows("in one hit"));
@@ -80,6 +81,7 @@ TEST_F(OverlayTest, TheQuestIsExplainedWhileItsIndicatorIsHeld) {
     ShootAndWait(Lane::AHEAD, Lane::TAP_POWER);
     Step(0.5);
     EXPECT_EQ(indicator.iconStatus->sprite, indicator.iconStatusFailed);
+    EXPECT_EQ(indicator.shadowStatus->sprite, indicator.shadowStatusFailed) << "the badge's shadow kept its colour";
 }
 
 TEST_F(OverlayTest, ThePauseSwitchesAreSavedAndTheGaugeShowsThePower) {

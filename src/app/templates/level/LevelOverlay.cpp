@@ -60,13 +60,16 @@ void AddQuestIndicator(Node bar, UI::PanelTopInGame& top) {
     auto& indicator = slot.Add<UI::PanelQuestIndicator>();
     indicator.iconGlow = Motion::Breathing(slot.Icon("effects/glow", 300).Tint(Theme::GOLD.top), 0.12f);
     indicator.iconGift = slot.Raised(Theme::CREAM, 116, 110).Icon({}, 88);
-    slot.Icon("badges/shadow", 54).At(44, -54);
+    indicator.shadowStatus = slot.Icon({}, 54).At(44, -54);
     indicator.iconStatus = slot.Icon({}, 54).At(44, -50);
     indicator.iconGiftActive = "icons/gift";
     indicator.iconGiftInactive = "icons/gift_grey";
     indicator.iconStatusDone = "badges/done";
     indicator.iconStatusInProgerss = "badges/open";
     indicator.iconStatusFailed = "badges/failed";
+    indicator.shadowStatusDone = "badges/shadow_done";
+    indicator.shadowStatusInProgerss = "badges/shadow_open";
+    indicator.shadowStatusFailed = "badges/shadow_failed";
     indicator.animator = slot.Add<Animator>().OnTrigger(
         "ScaleUp", Motion::Bump(slot, 1.35f).Call(0.1f, [&indicator] { indicator.OnScaleUp(); }));
     top.panelQuestIndicator = indicator;

@@ -22,6 +22,8 @@ void ScreenBattle::OnEnable() {
     if (!BattleManager::isExist()) return;
     BattleManager::instance().OnConnected.Add(this, &ScreenBattle::OnServerConnected);
     BattleManager::instance().OnConnectedFail.Add(this, &ScreenBattle::OnServerConnectedFail);
+    BattleManager::instance().OnPlayerJoin.Add(this, &ScreenBattle::OnPlayerJoin);
+    BattleManager::instance().OnPlayerLeave.Add(this, &ScreenBattle::OnPlayerLeave);
 }
 
 void ScreenBattle::OnDisable() {

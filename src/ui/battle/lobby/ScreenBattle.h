@@ -49,6 +49,9 @@ private:
     void ShowOnline(bool isNewAccount);
     void OnServerConnected(const MultiPlayer::OnlineSession& session) { ShowOnline(session && session->IsCreated()); }
     void OnServerConnectedFail(const std::string& /*error*/) { ShowFail(); }
+    // The arena list has nothing to show of an opponent: the search window and the overlay do.
+    void OnPlayerJoin(const MultiPlayer::PlayerInfo& /*info*/) {}
+    void OnPlayerLeave(const std::string& /*userId*/) {}
 };
 
 }  // namespace Golf::UI
