@@ -130,6 +130,12 @@ TEST_F(AnalyticsTest, MobileAnalyticsHoldsEventsBackUntilItsCheckSucceeds) {
     backend.OnDependenciesChecked(0);
     backend.OnDependenciesChecked(0);
     EXPECT_THAT(Heard(Type::Firebase), ElementsAre(R"(first {"try":2})", "second null"));
+
+    AnalyticsModule_Firebase switchedOff(AnalyticsModulesRegistry::GetDefaultModulesData()[1]);
+    switchedOff.SendEvent("held", {});
+    switchedOff.SetEnable(false);
+    switchedOff.OnDependenciesChecked(0);
+    EXPECT_EQ(Heard(Type::Firebase).size(), 2u) << "a backend switched off hears nothing of its own cache";
 }
 
 TEST_F(AnalyticsTest, AServicesFileStaysBelowItsCap) {
