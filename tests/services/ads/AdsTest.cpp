@@ -199,6 +199,21 @@ TEST_F(AdsTest, DrawFollowsTheWeights) {
     EXPECT_EQ(drawn, nullptr);
 }
 
+TEST_F(AdsTest, ANewWeightCountsOnceTheSumsAreUpdated) {
+    StartWithSlowProviders();
+    ads->SetProviderProbability(Provider::VantaAds, 1000);
+    ads->SetProviderProbability(Provider::IronSource, 5);  // not among them
+    ads->PreLoadNextInterstitial();
+    EXPECT_EQ(ads->GetProviderType(AdType::Interstitial), Provider::AdMob) << "the old sum reaches only the first";
+
+    ads->SetProviderProbability(Provider::AdMob, 0);
+    ads->UpdateProbabilities();
+    ads->PreLoadNextInterstitial();
+    ads->PreLoadNextRewardedVideo();
+    EXPECT_EQ(ads->GetProviderType(AdType::Interstitial), Provider::VantaAds);
+    EXPECT_EQ(ads->GetProviderType(AdType::RewardedVideo), Provider::VantaAds);
+}
+
 TEST(CycledQueueTest, WrapsRound) {
     Utilites::CycledQueue<int> queue({7, 8, 9});
     for (const int expected : {7, 8, 9, 7}) EXPECT_EQ(queue.Next(), expected);
