@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "engine/render/Graphics.h"
 #include "engine/storage/AppSettings.h"
+#include "engine/storage/Files.h"
+#include "server/http/HttpServer.h"
 #include "services/moregames/GameData.h"
 #include "services/moregames/GamesLoader.h"
 #include "support/EngineTest.h"
@@ -74,6 +77,29 @@ TEST_F(MoreGamesDataTest, PicturesAreScaledBilinearlyAndBadBytesGiveNone) {
     }
     EXPECT_FALSE(GamesLoader::ConvertToTexture("", GameData::ICON_SIZE));
     EXPECT_FALSE(GamesLoader::ConvertToTexture("no picture", GameData::ICON_SIZE));
+}
+
+TEST_F(MoreGamesDataTest, APictureIsDownloadedAndScaledForARoutineAndAMissingOneIsNone) {
+    const auto file = folder.path() / "wide.png";
+    Engine::Screenshot{2, 1, {255, 0, 0, 255, 0, 0, 255, 255}}.SavePng(file);
+    const std::string png = *Engine::Files::Read(file);
+    Server::HttpServer host(
+        "127.0.0.1", 0,
+        [&png](const Server::HttpRequest& request) {
+            return request.path == "/wide.png" ? Server::HttpResponse{200, png} : Server::HttpResponse{404};
+        },
+        nullptr);
+
+    GamesLoader::MaybePicture picture;
+    std::optional<std::string> missing = "not yet";
+    auto& owner = Spawn<Engine::Component>();
+    owner.StartCoroutine(GamesLoader::LoadImageAsync(host.url() + "/wide.png", 8, picture));
+    owner.StartCoroutine(GamesLoader::LoadImageDataAsync(host.url() + "/gone.png", missing));
+    ASSERT_TRUE(StepUntil([&] { return picture && !missing; }, 5));
+    EXPECT_EQ(picture->width, 8);
+    EXPECT_EQ(picture->height, 8) << "a picture that is not square is stretched";
+    EXPECT_EQ(picture->At(0, 7)[0], 255);
+    EXPECT_EQ(picture->At(7, 0)[2], 255);
 }
 
 }  // namespace
