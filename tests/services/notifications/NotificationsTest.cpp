@@ -98,8 +98,7 @@ TEST_F(NotificationsTest, OneDeliveredWhileThePlayerIsHereIsReportedOnlyWhenItIs
     NotificationsManager& manager = Start();
     std::vector<std::string> heard;
     manager.OnNotificationResieved.Add([&](const INotification& queued) { heard.push_back(queued.Title); });
-    runtime->SetFocus(false);  // the game counts as in the foreground from its first focus notice on
-    runtime->SetFocus(true);
+    EXPECT_TRUE(manager.InForeground()) << "the game starts with the focus";
     manager.SendNotification(9, "Queued", "", LocalNow() + 1h);
     manager.SendNotification(12, "Cancelled", "", LocalNow() + 1h);
     manager.CancelNotification(12);
