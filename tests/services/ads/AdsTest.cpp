@@ -166,6 +166,23 @@ TEST_F(AdsTest, SlowProviderIsReplacedOnlyAfterItsTime) {
     EXPECT_EQ(ads->currentProvider(), Provider::VantaAds);
 }
 
+TEST_F(AdsTest, AWatchedAdIsAnsweredThenTheNextIsPreloadedAndOnlyThenIsItsStateRaised) {
+    SlowProvider& provider = StartWithSlowProviders().first;
+    provider.isLoaded = true;
+    Outcomes heard;
+    ads->OnInterstitialState.Add([&](AdState state) {
+        heard.push_back(fmt::format("{} while {}", ToString(state), ToString(ads->GetState(AdType::Interstitial))));
+    });
+    ads->ShowAd(AdType::Interstitial,
+                [&](bool wasWatched) {
+                    heard.push_back(wasWatched ? "watched" : "skipped");
+                    provider.isLoaded = false;
+                },
+                {});
+    StepFrames(2);
+    EXPECT_EQ(heard, (Outcomes{"watched", "Finished while Loading"}));
+}
+
 TEST_F(AdsTest, ProviderThatStopsLoadingFailsTheRequest) {
     SlowProvider& provider = StartWithSlowProviders().first;
     Ask(AdType::Interstitial);
