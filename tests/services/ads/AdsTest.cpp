@@ -109,6 +109,14 @@ TEST_F(AdsTest, InterstitialCountsOnceItIsUp) {
     EXPECT_TRUE(ads->IsReady(AdType::Interstitial));
 }
 
+TEST_F(AdsTest, ProvidersStayOnceInitialised) {
+    StartWith(SettingsFor(Provider::IronSource));
+    ads->SetupProviders(SettingsFor(Provider::AdMob));
+    Ask(AdType::RewardedVideo);
+    EXPECT_EQ(ads->currentProvider(), Provider::IronSource);
+    EXPECT_EQ(display.shownCount, 1);
+}
+
 TEST_F(AdsTest, EveryPlaceholderProviderAnswersOnceWithoutAPreload) {
     for (const Provider kind : {Provider::AdMob, Provider::AdColony, Provider::VantaAds, Provider::FacebookAdNetwork}) {
         SCOPED_TRACE(ToString(kind));
