@@ -34,6 +34,16 @@ void FirebaseDatabaseManager::GetUserData(const std::string& userId, OnText onCo
     Download({USERS, userId}, "Get User Data", onComplete, onError);
 }
 
+void FirebaseDatabaseManager::GetUserDataSnapshot(const std::string& userId,
+                                                  std::function<void(const Json&)> onSnapshot, OnError onError) {
+    if (!CanReach(userId)) return TextTo(onError)({"UserID = null!"});
+    const auto deliver = [onSnapshot, onError](const Json& node) {
+        if (node.IsNull()) return TextTo(onError)({"dataSnapshot is  null"});
+        if (onSnapshot) onSnapshot(node);
+    };
+    CloudDatabase::instance().Get({USERS, userId}, Await<Json>(connection, "Get User Data", deliver, TextTo(onError)));
+}
+
 void FirebaseDatabaseManager::GetConfigData(OnText onComplete, OnError onError) {
     if (connection.IsConnected()) Download({CONFIG}, "Get Config Data", onComplete, onError);
 }

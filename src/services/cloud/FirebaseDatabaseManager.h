@@ -45,6 +45,8 @@ public:
     void CheckUserExists(const std::string& userId, std::function<void(bool)> onCheck, OnError onError);
     // An empty node is an error.
     void GetUserData(const std::string& userId, OnText onComplete, OnError onError);
+    // The same for a caller that reads the node itself; a missing node is an error here too.
+    void GetUserDataSnapshot(const std::string& userId, std::function<void(const Json&)> onSnapshot, OnError onError);
     void GetConfigData(OnText onComplete, OnError onError);
 
 private:

@@ -56,10 +56,18 @@ private:
     static void Apply() {
         Log::Info(" Initial :{}", ToJson(T()).Dump());
         const RemoteValues values = Config::instance().values();
-        for (const auto& [key, text] : values) Log::Info(" Found Keys : {} Value : {}", key, text);
+        for (const auto& [key, text] : values) {
+            Log::Info(" is it : {}", key);
+            Log::Info(" Found Keys : {} Value : {}", key, text);
+        }
         if (values.empty()) {
+            Log::Info(
+                "  Not yet setted to remote! When in Editor - it always uses Development Remote Settings! "
+                "(check it on website)");
             if (const auto onError = std::exchange(shared().OnErrorCallb, nullptr))
                 onError("Not yet setted to remote!");
+        } else {
+            Log::Info(" Json string : {}", ToJson(values).Dump());
         }
 
         const T& record = shared().activatedobject.emplace(FromDictionary<T>(values));

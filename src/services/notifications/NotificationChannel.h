@@ -26,6 +26,21 @@ struct NotificationChannel {
 
     JSON_FIELDS(Id, Name, Description, ShowsBadge, ShowLights, Vibrates, HighPriority, Style, Privacy)
 
+    NotificationChannel() = default;
+    NotificationChannel(std::string id, std::string name, std::string description)
+        : Id(std::move(id)), Name(std::move(name)), Description(std::move(description)) {}
+    NotificationChannel(std::string id, std::string name, std::string description, NotificationStyle style,
+                        bool showsBadge, bool showLights, bool vibrates, bool highPriority, PrivacyMode privacy)
+        : Id(std::move(id)),
+          Name(std::move(name)),
+          Description(std::move(description)),
+          ShowsBadge(showsBadge),
+          ShowLights(showLights),
+          Vibrates(vibrates),
+          HighPriority(highPriority),
+          Style(style),
+          Privacy(privacy) {}
+
     bool IsValid() const { return !Id.empty() && !Name.empty(); }
 
     // Registers the channel with the platform.

@@ -50,6 +50,8 @@ void NotificationsManager::Initialize(const std::vector<NotificationChannel>& ch
     core = std::move(platform);
     for (const NotificationChannel& channel : channelsToRegister) channel.Init();
     serializer.emplace(Files::dataFolder() / SAVE_FILE);
+    // No focus notice comes for the focus that the game starts with.
+    isInForeground = Runtime::hasFocus();
     OnForegrounding();
 }
 

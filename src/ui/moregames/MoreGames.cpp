@@ -88,9 +88,19 @@ void MoreGames::AddGameItem(std::shared_ptr<GameData> game) {
 }
 
 void MoreGames::recizeGridRect() {
-    Grid->fitsHeight = true;
-    Grid->MarkDirty();
-    LayoutGroup::ArrangeDirty();
+    int cells = 0;
+    float cellHeight = 0;
+    for (const GameObject* child : Grid->gameObject().children()) {
+        const auto* cell = child->activeSelf() ? child->GetComponent<RectTransform>() : nullptr;
+        if (!cell) continue;
+        ++cells;
+        cellHeight = std::max(cellHeight, cell->size().y);
+    }
+    const int columns = Grid->columns == LayoutGroup::ONE_ROW ? std::max(cells, 1) : Grid->columns;
+    const int rows = (cells + columns - 1) / columns;
+    RectTransform& rect = Grid->rectTransform();
+    rect.SetSize(
+        {rect.size().x, (cellHeight + Grid->spacing.y) * float(rows) + Grid->padding.top + Grid->padding.bottom});
 }
 
 }  // namespace Golf::Tools::MoreGames

@@ -31,7 +31,7 @@ public:
     void CreateGamesItems();
     void ClearGamesItems();
     void AddGameItem(std::shared_ptr<GameData> game);
-    // Makes the grid as high as its rows.
+    // Makes the grid as high as its rows of the tallest item, each with the spacing below it. Only the width is kept.
     void recizeGridRect();
     static void UniversalDestroy(GameObject& object) { Destroy(object); }
 

@@ -36,6 +36,7 @@ TEST_F(AdsSceneTest, BothVideosLoadShowAndReport) {
     Tap("PlaceholderAdView.OnClickClose");
     EXPECT_TRUE(UntilShows("IronSource Interstitial Showed!"));
     EXPECT_TRUE(log.Has("[DEMO] Interstitial state: Ready"));
+    EXPECT_TRUE(log.Has("[AdsManager] IronSource (PreLoadNextInterstitial) - Preload...")) << "the panel turns it on";
 
     Tap("Demo.LoadRewarded");
     EXPECT_TRUE(UntilShows("REWARDED:\nIronSource (Ready)"));

@@ -109,6 +109,14 @@ TEST_F(AdsTest, InterstitialCountsOnceItIsUp) {
     EXPECT_TRUE(ads->IsReady(AdType::Interstitial));
 }
 
+TEST_F(AdsTest, ProvidersStayOnceInitialised) {
+    StartWith(SettingsFor(Provider::IronSource));
+    ads->SetupProviders(SettingsFor(Provider::AdMob));
+    Ask(AdType::RewardedVideo);
+    EXPECT_EQ(ads->currentProvider(), Provider::IronSource);
+    EXPECT_EQ(display.shownCount, 1);
+}
+
 TEST_F(AdsTest, EveryPlaceholderProviderAnswersOnceWithoutAPreload) {
     for (const Provider kind : {Provider::AdMob, Provider::AdColony, Provider::VantaAds, Provider::FacebookAdNetwork}) {
         SCOPED_TRACE(ToString(kind));
@@ -166,6 +174,23 @@ TEST_F(AdsTest, SlowProviderIsReplacedOnlyAfterItsTime) {
     EXPECT_EQ(ads->currentProvider(), Provider::VantaAds);
 }
 
+TEST_F(AdsTest, AWatchedAdIsAnsweredThenTheNextIsPreloadedAndOnlyThenIsItsStateRaised) {
+    SlowProvider& provider = StartWithSlowProviders().first;
+    provider.isLoaded = true;
+    Outcomes heard;
+    ads->OnInterstitialState.Add([&](AdState state) {
+        heard.push_back(fmt::format("{} while {}", ToString(state), ToString(ads->GetState(AdType::Interstitial))));
+    });
+    ads->ShowAd(AdType::Interstitial,
+                [&](bool wasWatched) {
+                    heard.push_back(wasWatched ? "watched" : "skipped");
+                    provider.isLoaded = false;
+                },
+                {});
+    StepFrames(2);
+    EXPECT_EQ(heard, (Outcomes{"watched", "Finished while Loading"}));
+}
+
 TEST_F(AdsTest, ProviderThatStopsLoadingFailsTheRequest) {
     SlowProvider& provider = StartWithSlowProviders().first;
     Ask(AdType::Interstitial);
@@ -197,6 +222,21 @@ TEST_F(AdsTest, DrawFollowsTheWeights) {
     EXPECT_NEAR(commonCount, 800, 60);
     EXPECT_FALSE(Utilites::RandomList<SlowProvider>().GetRandom(drawn));
     EXPECT_EQ(drawn, nullptr);
+}
+
+TEST_F(AdsTest, ANewWeightCountsOnceTheSumsAreUpdated) {
+    StartWithSlowProviders();
+    ads->SetProviderProbability(Provider::VantaAds, 1000);
+    ads->SetProviderProbability(Provider::IronSource, 5);  // not among them
+    ads->PreLoadNextInterstitial();
+    EXPECT_EQ(ads->GetProviderType(AdType::Interstitial), Provider::AdMob) << "the old sum reaches only the first";
+
+    ads->SetProviderProbability(Provider::AdMob, 0);
+    ads->UpdateProbabilities();
+    ads->PreLoadNextInterstitial();
+    ads->PreLoadNextRewardedVideo();
+    EXPECT_EQ(ads->GetProviderType(AdType::Interstitial), Provider::VantaAds);
+    EXPECT_EQ(ads->GetProviderType(AdType::RewardedVideo), Provider::VantaAds);
 }
 
 TEST(CycledQueueTest, WrapsRound) {

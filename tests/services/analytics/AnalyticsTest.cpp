@@ -7,8 +7,11 @@
 #include "engine/core/EnumName.h"
 #include "engine/storage/Files.h"
 #include "foundation/Namespaces.h"
+#include "platform/analytics/Attribution.h"
+#include "platform/identity/SocialNetwork.h"
 #include "services/analytics/AnalyticsModulesRegistry.h"
 #include "services/analytics/AppTracking.h"
+#include "services/analytics/backends/AnalyticsModule_Facebook.h"
 #include "services/analytics/backends/AnalyticsModule_Firebase.h"
 #include "support/EngineTest.h"
 
@@ -85,6 +88,37 @@ TEST_F(AnalyticsTest, SendersSpeakTheServicesVocabulary) {
                             "app_tracking_disabled null", "app_background null", "app_returned null"));
 }
 
+TEST_F(AnalyticsTest, TheSocialBackendHearsEventsOnlyWhileTheNetworksSdkIsUpWhoeverStartedIt) {
+    AnalyticsModule_Facebook early(std::make_shared<AnalyticsModuleData>(AnalyticsModuleData{Type::Facebook}));
+    early.SendEvent("before", {});
+    Platform::SocialNetwork::Init([] {});
+    early.SendEvent("after", {});
+    EXPECT_THAT(Heard(Type::Facebook), ElementsAre("after null"));
+
+    Restart();  // the facade's own backend starts the SDK when nobody has
+    ASSERT_FALSE(Platform::SocialNetwork::IsInitialized());
+    Start({{Type::Facebook}});
+    EXPECT_TRUE(Platform::SocialNetwork::IsInitialized());
+    Analytics::SendEvent("started");
+    EXPECT_THAT(Heard(Type::Facebook), ElementsAre("after null", "started null"));
+}
+
+TEST_F(AnalyticsTest, TheAttributionServiceStartsWithTheKeyAndAnswersItsCallbacksLater) {
+    auto& analytics = Spawn<Analytics>();
+    analytics.modulesData = {std::make_shared<AnalyticsModuleData>(AnalyticsModuleData{Type::AppsFlyer})};
+    analytics.AppsFlyerDevKey = "k4Dq9vXb2mRt7YpLw3Nc8Z";
+    StepFrames(1);
+    EXPECT_TRUE(Platform::Attribution::IsStarted());
+    EXPECT_THAT(Heard(Type::AppsFlyer), ElementsAre()) << "an answer never comes inside the start";
+    StepFrames(1);
+    EXPECT_THAT(Heard(Type::AppsFlyer), ElementsAre(R"(onConversionDataSuccess "Organic")"));
+
+    Restart();
+    Start({{Type::AppsFlyer}});
+    EXPECT_THAT(Heard(Type::AppsFlyer), ElementsAre(R"(onConversionDataSuccess "Organic")", R"(app_qiut {"value":"1"})",
+                                                    R"(onConversionDataFail "No developer key is set")"));
+}
+
 TEST_F(AnalyticsTest, MobileAnalyticsHoldsEventsBackUntilItsCheckSucceeds) {
     AnalyticsModule_Firebase backend(AnalyticsModulesRegistry::GetDefaultModulesData()[1]);
     backend.SendEvent("first", {{"try", 1}});
@@ -96,6 +130,12 @@ TEST_F(AnalyticsTest, MobileAnalyticsHoldsEventsBackUntilItsCheckSucceeds) {
     backend.OnDependenciesChecked(0);
     backend.OnDependenciesChecked(0);
     EXPECT_THAT(Heard(Type::Firebase), ElementsAre(R"(first {"try":2})", "second null"));
+
+    AnalyticsModule_Firebase switchedOff(AnalyticsModulesRegistry::GetDefaultModulesData()[1]);
+    switchedOff.SendEvent("held", {});
+    switchedOff.SetEnable(false);
+    switchedOff.OnDependenciesChecked(0);
+    EXPECT_EQ(Heard(Type::Firebase).size(), 2u) << "a backend switched off hears nothing of its own cache";
 }
 
 TEST_F(AnalyticsTest, AServicesFileStaysBelowItsCap) {

@@ -107,6 +107,19 @@ TEST_F(CloudLayersTest, WritesReachTheirOwnNodeAndNoOther) {
     EXPECT_EQ(Download(Outcome()), R"({"Secret":1})");
 }
 
+TEST_F(CloudLayersTest, TheRecordCanBeReadAsItsNodeAndAMissingOneIsAnError) {
+    const std::string userId = NewGuest();
+    const auto read = [&](const std::string& id) {
+        database.GetUserDataSnapshot(
+            id, [this](const Json& node) { outcome = node["Coins"].Dump(); }, onError);
+        return Outcome();
+    };
+    EXPECT_EQ(read(userId), "error: dataSnapshot is  null");
+    database.UpdateUserValue(userId, "Coins", 7);
+    EXPECT_EQ(read(userId), "7");
+    EXPECT_EQ(read(""), "error: UserID = null!");
+}
+
 TEST_F(CloudLayersTest, CheckThatCannotBeMadeIsNeverANo) {
     const std::string userId = NewGuest();
     const auto check = [&](const std::string& id) {

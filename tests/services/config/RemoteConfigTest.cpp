@@ -60,6 +60,7 @@ TEST_F(RemoteConfigTest, SharedLoaderReportsOnceARun) {
     Request(first);
     Step(1);
     EXPECT_THAT(errors, testing::ElementsAre("Not yet setted to remote!"));
+    EXPECT_TRUE(log.Has("  Not yet setted to remote! When in Editor - it always uses Development Remote Settings!"));
 
     Publish(R"({"Sessions": 9})");
     Restart();
@@ -69,6 +70,7 @@ TEST_F(RemoteConfigTest, SharedLoaderReportsOnceARun) {
     Request(second);
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[1].Sessions, 9);
+    EXPECT_TRUE(log.Has(R"( Json string : {"Sessions":"9"})"));
 }
 
 }  // namespace

@@ -94,6 +94,46 @@ TEST_F(NotificationsTest, ADueOneIsShownWithItsEmojiAndATapOnItIsReported) {
     EXPECT_EQ(log.Count("SendEvent: notification_open"), 1);
 }
 
+TEST_F(NotificationsTest, OneDeliveredWhileThePlayerIsHereIsReportedOnlyWhenItIsQueued) {
+    NotificationsManager& manager = Start();
+    std::vector<std::string> heard;
+    manager.OnNotificationResieved.Add([&](const INotification& queued) { heard.push_back(queued.Title); });
+    EXPECT_TRUE(manager.InForeground()) << "the game starts with the focus";
+    manager.SendNotification(9, "Queued", "", LocalNow() + 1h);
+    manager.SendNotification(12, "Cancelled", "", LocalNow() + 1h);
+    manager.CancelNotification(12);
+    EXPECT_THAT(Queued(manager), ElementsAre(1, 2, 3, 9));
+
+    NotificationCenter& center = NotificationCenter::instance();
+    const std::int64_t soon = ToUnixMilliseconds(LocalNow() + 1s);
+    for (const int id : {9, 10, 12}) center.Schedule(id, "Default", {.title = "Delivered", .fireTime = soon});
+    Step(2);
+    EXPECT_THAT(heard, ElementsAre("Queued")) << "the queued one is raised, not the delivered copy";
+    EXPECT_EQ(log.Count("SendEvent: notification_receive"), 1);
+
+    runtime->SetFocus(false);
+    center.Schedule(9, "Default", {.fireTime = ToUnixMilliseconds(LocalNow() + 1s)});
+    Step(2);
+    EXPECT_EQ(heard.size(), 1u) << "nothing while the player is away";
+    EXPECT_EQ(manager.GetNewID(), 5);
+}
+
+TEST_F(NotificationsTest, ATemplateNamesItsDelayForTheLog) {
+    using enum NotificationData::DeliveryType;
+    const std::pair<NotificationData, std::string> cases[] = {
+        {{.Days = 2, .Hours = 1, .Minutes = 10, .Seconds = 1}, "after 2 days and 1 hour 10 minutes 01 second"},
+        {{.Days = 1, .Minutes = 1}, "after 1 day and  01 minute 00 seconds"},
+        {{.Hours = 3, .Minutes = 5, .Seconds = 30}, " after 3 hours 05 minutes 30 seconds"},
+        {{.deliveryType = SpecificTime, .Hours = 18}, " in 18 hours 00 minutes 00 seconds"},
+    };
+    for (const auto& [data, delay] : cases) {
+        EXPECT_EQ(data.ToString(), "Notification  (id=0, title=, time=" + delay + ")");
+    }
+
+    const NotificationData pastToday{.deliveryType = SpecificTime};
+    EXPECT_LE(pastToday.GetDeliveryTime(), LocalNow()) << "midnight of today has passed";
+}
+
 TEST_F(NotificationsTest, ATimeOfDayIsOnTheLocalCalendar) {
     const NotificationData evening{
         .deliveryType = NotificationData::DeliveryType::SpecificTime, .Days = 2, .Hours = 18};

@@ -4,6 +4,7 @@
 #include "foundation/Namespaces.h"
 #include "services/analytics/Analytics.h"
 #include "services/analytics/AppTracking.h"
+#include "services/analytics/backends/AnalyticsModule_AppsFlyer.h"
 
 namespace Golf::App {
 namespace {
@@ -28,6 +29,11 @@ void AddAnalytics(GameObject& object) {
     analytics.AppsFlyerDevKey = settings.AppsFlyerDevKey;
     analytics.appID_Android = settings.appID_Android;
     analytics.appID_iOS = settings.appID_iOS;
+    // The attribution settings once more, for a scene that reads them apart from the facade.
+    auto& attribution = object.AddComponent<Services::AppsFlyerManager>();
+    attribution.devKey = settings.AppsFlyerDevKey;
+    attribution.appID_Android = settings.appID_Android;
+    attribution.appID_iOS = settings.appID_iOS;
     object.AddComponent<Services::AppTracking>();
 }
 
