@@ -2,6 +2,7 @@
 #include "services/cloud/FirebaseManager.h"
 
 #include "engine/core/EnumName.h"
+#include "foundation/utilities/Extension.h"
 #include "platform/net/Reachability.h"
 #include "platform/net/ServiceSettings.h"
 
@@ -91,7 +92,7 @@ Routine FirebaseManager::LinkIdCredential(std::string userId) {
     co_await Seconds(LINK_DELAY);
     // Another sign-in may have taken over meanwhile.
     if (SignedInIdOr("") != userId) co_return;
-    Log::Info(" Linking with : {}", userId);
+    Log::Info(" Linking with : {}", Extension::ShortUserId(userId));
     auth.LinkByUserId(userId, ToSignedIn(), ToSignInError());
 }
 

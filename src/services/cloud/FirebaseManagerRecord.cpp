@@ -1,6 +1,7 @@
 // The half of FirebaseManager that brings the player record and its cloud copy together.
 #include "foundation/economy/CurrenciesManager.h"
 #include "foundation/progress/ProgressManager.h"
+#include "foundation/utilities/Extension.h"
 #include "platform/identity/LocalIdentity.h"
 #include "services/cloud/FirebaseManager.h"
 #include "services/social/FacebookManager.h"
@@ -21,7 +22,7 @@ void RestartRecharge() {
 }  // namespace
 
 void FirebaseManager::OnNewUserCreated(const std::string& userId) {
-    Log::Info("[GameManager] On NewUser Created: {}", userId);
+    Log::Info("[GameManager] On NewUser Created: {}", Extension::ShortUserId(userId));
     isNewUser = true;
     PlayerData& record = ProgressManager::playerData();
     record.UserId = userId;

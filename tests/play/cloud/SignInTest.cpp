@@ -144,6 +144,31 @@ TEST_F(SignInTest, FirstLaunchOfflineGetsItsAccountWhenTheConnectionComes) {
     EXPECT_EQ(coins().Value(), 777);
 }
 
+// The id credential's password derives from the id and a key that ships with the game.
+TEST_F(SignInTest, NeitherTheLogNorAFileOthersCanReadHoldsTheWholeId) {
+    StartAsGuest();
+    Step(SETTLE_SECONDS);
+    const std::string userId = record().UserId;
+    BootDevice("phone");
+    UntilPlaying();
+    Quit();
+    EXPECT_TRUE(log.Has("On NewUser Created: " + userId.substr(0, 6)));
+    EXPECT_TRUE(log.Has(R"("UserId":")" + userId.substr(0, 6) + '"'));
+    EXPECT_EQ(log.Count(userId), 0);
+
+    using std::filesystem::perms;
+    int secretFiles = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder / "phone")) {
+        const std::string text = Files::Read(entry.path()).value_or("");
+        if (!entry.is_regular_file() ||
+            (text.find(userId) == std::string::npos && text.find("refreshToken") == std::string::npos))
+            continue;
+        ++secretFiles;
+        EXPECT_EQ(entry.status().permissions() & (perms::group_all | perms::others_all), perms::none) << entry.path();
+    }
+    EXPECT_GE(secretFiles, 2);
+}
+
 TEST_F(SignInTest, DamagedRecordIsRestoredFromTheCloudCopy) {
     StartAsGuest();
     coins().SetValue(777);
