@@ -70,9 +70,10 @@ void FirebaseManager::OnUserSingIn(bool isSuccess, const std::string& userId) {
 
 void FirebaseManager::GetUserData(const std::string& userId) {
     if (!IsEnableDatabase) return;
-    dataBase.GetUserData(
-        SignedInIdOr(userId), [this](const std::string& record) { onPlayerData(true, record); },
-        [this](const std::string& message) { onPlayerData(false, message); });
+    const std::string owner = SignedInIdOr(userId);
+    dataBase.GetUserData(owner,
+                         WhileSignedInAs(owner, [this](const std::string& record) { onPlayerData(true, record); }),
+                         WhileSignedInAs(owner, [this](const std::string& message) { onPlayerData(false, message); }));
 }
 
 void FirebaseManager::OnPlayerData(bool isSuccess, const std::string& data) {
