@@ -91,6 +91,10 @@ private:
     void OnSignUpByApple(const Platform::AppleSignIn::Outcome& outcome);
     void OnSignInError();
     void OnSceneLoaded(int sceneIndex);
+    void OnLateSignInFailure(bool isSuccess, const std::string& message);
+    Routine AskToSignInAgain();
+
+    RoutineHandle askingAgain;
 };
 
 }  // namespace Golf::Core

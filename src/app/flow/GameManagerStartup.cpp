@@ -59,6 +59,8 @@ Routine GameManager::StartupSequence() {
     SignInAsBefore();
     co_await WaitForSignIn();
     ProgressManager::isAwaitingCloudCopy() = false;
+    firebase().onUserSingIn.Add(this, &GameManager::OnLateSignInFailure);
+    firebase().onPlayerData.Add(this, &GameManager::OnLateSignInFailure);
 
     OpenFirstScene();
     co_await NextFrame();
@@ -138,6 +140,21 @@ Routine GameManager::WaitForSignIn() {
         loading().panel->SetText(CheckLoginStatus());
         co_await Seconds(POLL_PERIOD);
     }
+}
+
+// A first launch that began offline signs in when the connection comes. Refused then, it would play on without an
+// account and keep nothing, so the player is asked as at start-up.
+void GameManager::OnLateSignInFailure(bool isSuccess, const std::string& /*message*/) {
+    const bool isRefused = firebase().loginStatus == LoginStatus::NeedToSignIn;
+    if (isSuccess || !isRefused || !ProgressManager::playerData().UserId.empty() || askingAgain.IsRunning()) return;
+    askingAgain = StartCoroutine(AskToSignInAgain());
+}
+
+Routine GameManager::AskToSignInAgain() {
+    loading().panel->gameObject().SetActive(true);
+    co_await WaitForSignIn();
+    // A scene change under way has the screen to itself.
+    if (!GameFlow::IsLoading()) loading().panel->gameObject().SetActive(false);
 }
 
 void GameManager::OpenFirstScene() {

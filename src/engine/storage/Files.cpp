@@ -1,5 +1,7 @@
 #include "engine/storage/Files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -21,14 +23,34 @@ struct DataFolder {
 
 using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
+constexpr mode_t OWNER_ONLY = S_IRUSR | S_IWUSR;
+
 File Open(const fs::path& path, const char* mode) {
     return {std::fopen(path.c_str(), mode), std::fclose};
 }
 
-std::error_code Put(const fs::path& path, const char* mode, std::string_view bytes, bool mustOutlastPowerCut) {
+// Made so from the start: a file that is opened first and narrowed after could be read in between.
+File OpenOwnerOnly(const fs::path& path) {
+    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, OWNER_ONLY);
+    if (descriptor < 0) return {nullptr, std::fclose};
+    // The file may have been there before, with a wider mode. Only a plain file: never a device behind a link.
+    struct stat status {};
+    const bool isWide =
+        fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && (status.st_mode & 0777) != OWNER_ONLY;
+    if (isWide && fchmod(descriptor, OWNER_ONLY) != 0) {
+        close(descriptor);
+        return {nullptr, std::fclose};
+    }
+    File file{fdopen(descriptor, "wb"), std::fclose};
+    if (!file) close(descriptor);
+    return file;
+}
+
+std::error_code Put(const fs::path& path, const char* mode, std::string_view bytes, bool mustOutlastPowerCut,
+                    Access access = Access::Shared) {
     std::error_code ignored;
     fs::create_directories(path.parent_path(), ignored);
-    const File file = Open(path, mode);
+    const File file = access == Access::OwnerOnly ? OpenOwnerOnly(path) : Open(path, mode);
     const bool isWritten = file && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1) &&
                            std::fflush(file.get()) == 0 && (!mustOutlastPowerCut || fsync(fileno(file.get())) == 0);
     return {isWritten ? 0 : errno, std::generic_category()};
@@ -67,14 +89,14 @@ std::optional<std::string> Read(const fs::path& path) {
     return bytes;
 }
 
-bool Write(const fs::path& path, std::string_view bytes) {
-    return Succeeded(TryWrite(path, bytes), path);
+bool Write(const fs::path& path, std::string_view bytes, Access access) {
+    return Succeeded(TryWrite(path, bytes, access), path);
 }
 
-std::error_code TryWrite(const fs::path& path, std::string_view bytes) {
+std::error_code TryWrite(const fs::path& path, std::string_view bytes, Access access) {
     const fs::path draft = path.string() + ".new";
     // A simulated run saves hundreds of times a second, and waiting for the disk would be most of its work.
-    std::error_code error = Put(draft, "wb", bytes, !Clock::IsSimulated());
+    std::error_code error = Put(draft, "wb", bytes, !Clock::IsSimulated(), access);
     if (!error) fs::rename(draft, path, error);
     if (error) std::remove(draft.c_str());
     return error;

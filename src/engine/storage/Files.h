@@ -14,11 +14,17 @@ void SetDataFolder(std::filesystem::path folder);
 // None for a name that would lead outside the data folder.
 std::optional<std::filesystem::path> InDataFolder(std::string_view fileName);
 
+// Who else on the machine may read a file that is written.
+enum class Access {
+    Shared,
+    OwnerOnly,  // for what holds an account's id or tokens
+};
+
 std::optional<std::string> Read(const std::filesystem::path& path);
 // Replaces the file in one step, so that a kill at any moment leaves the old content or the new.
-bool Write(const std::filesystem::path& path, std::string_view bytes);
+bool Write(const std::filesystem::path& path, std::string_view bytes, Access access = Access::Shared);
 // The same, but it answers the reason for a failure and logs nothing.
-std::error_code TryWrite(const std::filesystem::path& path, std::string_view bytes);
+std::error_code TryWrite(const std::filesystem::path& path, std::string_view bytes, Access access = Access::Shared);
 bool Append(const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace Engine::Files

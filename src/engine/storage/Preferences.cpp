@@ -20,6 +20,10 @@ struct Store {
         // The next save would overwrite what someone may still be able to rescue.
         const std::string aside = fmt::format("{}.broken-{}", file.string(), Clock::UnixSeconds());
         std::filesystem::rename(file, aside, error);
+        // Written by an older game, it may still be readable by all, and it holds the account's id.
+        std::error_code ignored;
+        using std::filesystem::perms;
+        if (!error) std::filesystem::permissions(aside, perms::owner_read | perms::owner_write, ignored);
         Log::Error("The preferences are damaged; {}", error ? error.message() : "they are kept as " + aside);
     }
 
@@ -75,7 +79,8 @@ void DeleteAll() {
 
 bool Save() {
     if (!store().isChanged) return true;
-    const std::error_code error = store().saveError = Files::TryWrite(store().file, store().values.Dump(2) + '\n');
+    const std::error_code error = store().saveError =
+        Files::TryWrite(store().file, store().values.Dump(2) + '\n', Files::Access::OwnerOnly);
     if (error) Log::Error("Can't write {}: {}", store().file.string(), error.message());
     store().isChanged = static_cast<bool>(error);
     return !error;

@@ -9,6 +9,7 @@
 #include "foundation/progress/IRemoteConfig.h"
 #include "foundation/progress/ProgressHost.h"
 #include "foundation/timers/GameTimers.h"
+#include "foundation/utilities/Extension.h"
 
 namespace Golf {
 namespace {
@@ -49,6 +50,13 @@ void KeepAside(std::string damagedText, std::string_view reason) {
     Preferences::Save();
     Log::Error("[LocalProgress] The stored record is damaged ({}). It is kept as \"{}\" in {}", reason, key,
                Preferences::FILE_NAME);
+}
+
+// The record as a log may show it: see ShortUserId.
+std::string ForTheLog(const PlayerData& record) {
+    Json shown = ToJson(record);
+    shown.Set("UserId", std::string(Extension::ShortUserId(record.UserId)));
+    return shown.Dump();
 }
 
 // A user id that can still be read lets the sign-in restore the rest from the cloud copy.
@@ -113,7 +121,7 @@ PlayerData ProgressManager::LoadData() {
         record.UserId = SalvageUserId(text);
         return record;
     }
-    Log::Info("[LocalProgress] Player Data loaded successfully!\n{}", record.ToJson());
+    Log::Info("[LocalProgress] Player Data loaded successfully!\n{}", ForTheLog(record));
     if (Preferences::GetInt(SAVE_VERSION_NAME) < SAVE_VERSION) ResetProgress(record);
     return record;
 }

@@ -17,8 +17,9 @@ Record LoadCached(std::string_view fileName) {
 }
 
 template <class Record>
-void SaveCached(std::string_view fileName, const Record& record) {
-    Engine::Files::Write(Engine::Files::dataFolder() / fileName, Engine::ToJson(record).Dump());
+void SaveCached(std::string_view fileName, const Record& record,
+                Engine::Files::Access access = Engine::Files::Access::Shared) {
+    Engine::Files::Write(Engine::Files::dataFolder() / fileName, Engine::ToJson(record).Dump(), access);
 }
 
 }  // namespace Platform

@@ -81,7 +81,7 @@ Installation::Record Installation::Keep(Record issued, const Json& authToken) {
     issued.authToken = authToken["token"].AsString();
     issued.expiresAt = Clock::UnixSeconds() + std::atoi(authToken["expiresIn"].AsString().c_str());  // as in "604800s"
     record = std::move(issued);
-    SaveCached(INSTALLATION_FILE, record);
+    SaveCached(INSTALLATION_FILE, record, Engine::Files::Access::OwnerOnly);
     return record;
 }
 

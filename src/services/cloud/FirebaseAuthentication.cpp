@@ -14,8 +14,7 @@ using Platform::CloudUser;
 using Platform::Credential;
 
 std::string FirebaseAuthentication::GetGuestName(std::string_view userId) {
-    constexpr std::size_t SHOWN_CHARACTERS = 6;
-    return fmt::format("{}{}", GUEST_PREFIX, userId.substr(0, SHOWN_CHARACTERS));
+    return fmt::format("{}{}", GUEST_PREFIX, Extension::ShortUserId(userId));
 }
 
 void FirebaseAuthentication::Init() {
@@ -28,7 +27,8 @@ void FirebaseAuthentication::Init() {
 void FirebaseAuthentication::AuthStateChanged() {
     const std::string userId = User() ? User()->userId : "";
     if (userId == lastUserId) return;
-    FirebaseManager::Log(userId.empty() ? "Signed out " + lastUserId : "Signed in " + userId);
+    const std::string_view shown = Extension::ShortUserId(userId.empty() ? lastUserId : userId);
+    FirebaseManager::Log(fmt::format("{}{}", userId.empty() ? "Signed out " : "Signed in ", shown));
     lastUserId = userId;
 }
 
@@ -46,7 +46,7 @@ FirebaseAuthentication::UserCallback FirebaseAuthentication::Await(std::string o
 
 FirebaseAuthentication::OnUser FirebaseAuthentication::OnSignIn(OnUser onComplete) {
     return [onComplete = std::move(onComplete)](const CloudUser& user) {
-        FirebaseManager::Log("OnSignIn: User ID = " + user.userId);
+        FirebaseManager::Log(fmt::format("OnSignIn: User ID = {}", Extension::ShortUserId(user.userId)));
         if (onComplete) onComplete(user);
     };
 }
@@ -86,7 +86,8 @@ void FirebaseAuthentication::SignInByProvider(std::string provider, const Creden
     const auto ensureIdCredential = [=, this](const CloudUser& user) {
         // The service refuses a second link of the same credential.
         if (user.HasProvider(Platform::Provider::PASSWORD)) return OnSignIn(onComplete)(user);
-        FirebaseManager::Log(fmt::format("SignIn by {} success! Linking UserID = {}", provider, user.userId));
+        FirebaseManager::Log(
+            fmt::format("SignIn by {} success! Linking UserID = {}", provider, Extension::ShortUserId(user.userId)));
         LinkByUserId(user.userId, OnSignIn(onComplete), onError);
     };
     Auth().SignIn(credential, Await("Sign by " + provider, ensureIdCredential, onError));

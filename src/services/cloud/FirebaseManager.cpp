@@ -2,6 +2,7 @@
 #include "services/cloud/FirebaseManager.h"
 
 #include "engine/core/EnumName.h"
+#include "foundation/utilities/Extension.h"
 #include "platform/net/Reachability.h"
 #include "platform/net/ServiceSettings.h"
 
@@ -60,7 +61,7 @@ void FirebaseManager::Resume() {
     } else if (IsEnableDatabase) {
         // A new account's first upload may have been lost with the connection.
         const auto goOn = [this, userId](bool exists) { exists ? GetUserData(userId) : onCreateUser(userId); };
-        dataBase.CheckUserExists(userId, goOn, {});
+        dataBase.CheckUserExists(userId, WhileSignedInAs(userId, goOn), {});
     }
 }
 
@@ -91,7 +92,7 @@ Routine FirebaseManager::LinkIdCredential(std::string userId) {
     co_await Seconds(LINK_DELAY);
     // Another sign-in may have taken over meanwhile.
     if (SignedInIdOr("") != userId) co_return;
-    Log::Info(" Linking with : {}", userId);
+    Log::Info(" Linking with : {}", Extension::ShortUserId(userId));
     auth.LinkByUserId(userId, ToSignedIn(), ToSignInError());
 }
 
@@ -123,6 +124,7 @@ void FirebaseManager::LinkByApple(const std::string& idToken, const std::string&
 }
 
 void FirebaseManager::SignOut() {
+    ++signIns;
     copy.Close();
     if (auth.IsSignedIn()) auth.SignOut();
 }
@@ -143,10 +145,11 @@ std::string FirebaseManager::SignedInIdOr(const std::string& userId) const {
 }
 
 void FirebaseManager::OnAuthenticated(const std::string& userId) {
+    ++signIns;
     copy.Close();
     if (!IsEnableDatabase) return onUserSingIn(true, userId);
     const auto goOn = [this, userId](bool exists) { exists ? onUserSingIn(true, userId) : onCreateUser(userId); };
-    dataBase.CheckUserExists(userId, goOn, ToSignInError());
+    dataBase.CheckUserExists(userId, WhileSignedInAs(userId, goOn), WhileSignedInAs(userId, ToSignInError()));
 }
 
 void FirebaseManager::CheckAndFixDependencies(std::function<void(DependencyStatus)> onCheckStatus) {

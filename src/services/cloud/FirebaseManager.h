@@ -116,6 +116,10 @@ private:
     FirebaseAuthentication::OnUser ToSignedIn();
     OnError ToSignInError();
     std::string SignedInIdOr(const std::string& userId) const;
+    // Wraps the handler of a cloud answer asked for `userId`. Once that user has signed out, or another sign-in has
+    // happened, the answer is dropped: acted on, it could put one account's record into another's copy.
+    template <class Handler>
+    auto WhileSignedInAs(const std::string& userId, Handler handler);
 
     void SignInAnonymously();
     Routine LinkIdCredential(std::string userId);
@@ -130,6 +134,15 @@ private:
     FirebaseDatabaseManager dataBase{connection};
     CloudCopy copy{*this, dataBase};
     DependencyStatus dependencies = DependencyStatus::UnavailableOther;
+    std::uint64_t signIns = 0;  // sign-ins and sign-outs so far
 };
+
+template <class Handler>
+auto FirebaseManager::WhileSignedInAs(const std::string& userId, Handler handler) {
+    return [this, userId, signInsThen = signIns, handler = std::move(handler)](const auto&... answer) {
+        if (signIns == signInsThen && SignedInIdOr(userId) == userId) return handler(answer...);
+        Log("An answer for an earlier sign-in was dropped");
+    };
+}
 
 }  // namespace Golf::Services::GolfFirebase

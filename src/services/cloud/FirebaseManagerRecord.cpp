@@ -1,6 +1,7 @@
 // The half of FirebaseManager that brings the player record and its cloud copy together.
 #include "foundation/economy/CurrenciesManager.h"
 #include "foundation/progress/ProgressManager.h"
+#include "foundation/utilities/Extension.h"
 #include "platform/identity/LocalIdentity.h"
 #include "services/cloud/FirebaseManager.h"
 #include "services/social/FacebookManager.h"
@@ -21,7 +22,7 @@ void RestartRecharge() {
 }  // namespace
 
 void FirebaseManager::OnNewUserCreated(const std::string& userId) {
-    Log::Info("[GameManager] On NewUser Created: {}", userId);
+    Log::Info("[GameManager] On NewUser Created: {}", Extension::ShortUserId(userId));
     isNewUser = true;
     PlayerData& record = ProgressManager::playerData();
     record.UserId = userId;
@@ -69,9 +70,10 @@ void FirebaseManager::OnUserSingIn(bool isSuccess, const std::string& userId) {
 
 void FirebaseManager::GetUserData(const std::string& userId) {
     if (!IsEnableDatabase) return;
-    dataBase.GetUserData(
-        SignedInIdOr(userId), [this](const std::string& record) { onPlayerData(true, record); },
-        [this](const std::string& message) { onPlayerData(false, message); });
+    const std::string owner = SignedInIdOr(userId);
+    dataBase.GetUserData(owner,
+                         WhileSignedInAs(owner, [this](const std::string& record) { onPlayerData(true, record); }),
+                         WhileSignedInAs(owner, [this](const std::string& message) { onPlayerData(false, message); }));
 }
 
 void FirebaseManager::OnPlayerData(bool isSuccess, const std::string& data) {

@@ -84,6 +84,19 @@ TEST_F(Storage, AFailedSaveIsReportedKeepsTheOldFileAndIsTriedAgain) {
     EXPECT_EQ(Preferences::GetInt("number"), 2);
 }
 
+// They hold the player's account id. An older game left them readable by all.
+TEST_F(Storage, PreferencesAreReadableByTheOwnerOnly) {
+    using std::filesystem::perms;
+    const auto file = folder / Preferences::FILE_NAME;
+    Files::Write(file, "{}");
+    std::filesystem::permissions(file, perms::owner_read | perms::owner_write | perms::group_read | perms::others_read);
+    Restart();
+    Preferences::SetString("id", "mine");
+    ASSERT_TRUE(Preferences::Save());
+    EXPECT_EQ(std::filesystem::status(file).permissions(), perms::owner_read | perms::owner_write);
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".new"));
+}
+
 TEST_F(Storage, DamagedPreferencesAreKeptAside) {
     Files::Write(folder / Preferences::FILE_NAME, "{\"half");
     EXPECT_FALSE(Preferences::HasKey("half"));

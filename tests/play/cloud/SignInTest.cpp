@@ -2,6 +2,8 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
 #include "foundation/timers/GameTimers.h"
+#include "platform/cloud/CloudAuth.h"
+#include "platform/cloud/Credential.h"
 #include "play/cloud/CloudTest.h"
 #include "services/social/FacebookManager.h"
 
@@ -141,6 +143,64 @@ TEST_F(SignInTest, FirstLaunchOfflineGetsItsAccountWhenTheConnectionComes) {
     EXPECT_EQ(CloudCopy()["Currencies"]["Coins"], 777);
 
     BootDevice("phone");
+    EXPECT_EQ(coins().Value(), 777);
+}
+
+// The id credential's password derives from the id and a key that ships with the game.
+TEST_F(SignInTest, NeitherTheLogNorAFileOthersCanReadHoldsTheWholeId) {
+    StartAsGuest();
+    Step(SETTLE_SECONDS);
+    const std::string userId = record().UserId;
+    BootDevice("phone");
+    UntilPlaying();
+    Quit();
+    EXPECT_TRUE(log.Has("On NewUser Created: " + userId.substr(0, 6)));
+    EXPECT_TRUE(log.Has(R"("UserId":")" + userId.substr(0, 6) + '"'));
+    EXPECT_EQ(log.Count(userId), 0);
+
+    using std::filesystem::perms;
+    int secretFiles = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder / "phone")) {
+        const std::string text = Files::Read(entry.path()).value_or("");
+        if (!entry.is_regular_file() ||
+            (text.find(userId) == std::string::npos && text.find("refreshToken") == std::string::npos))
+            continue;
+        ++secretFiles;
+        EXPECT_EQ(entry.status().permissions() & (perms::group_all | perms::others_all), perms::none) << entry.path();
+    }
+    EXPECT_GE(secretFiles, 2);
+}
+
+// This device's id credential is already carried by an account, under another password, so the service refuses it.
+TEST_F(SignInTest, RefusalWhenTheConnectionComesToAnOfflineFirstLaunchAsksThePlayer) {
+    constexpr const char* DEVICE_ID = "00000000feedface00000000feedface";
+    BootDevice("other");
+    std::optional<bool> isTaken;
+    auto& auth = Platform::CloudAuth::instance();
+    auth.SignInAnonymously([&](const auto&) {
+        const std::string email = DEVICE_ID + Services::GolfFirebase::AccountSettings::Load().emailSuffix;
+        auth.Link(Platform::Credential::Password(email, "another password"),
+                  [&](const auto& linked) { isTaken = static_cast<bool>(linked); });
+    });
+    ASSERT_TRUE(StepUntil([&] { return isTaken.has_value(); }));
+    ASSERT_TRUE(*isTaken);
+    Quit();
+
+    Files::Write(folder / "phone" / Preferences::FILE_NAME, fmt::format(R"({{"deviceId":"{}"}})", DEVICE_ID));
+    BootDevice("phone");
+    SetNetwork(false);
+    UntilPlaying();
+    coins().SetValue(777);
+    SetNetwork(true);
+    ASSERT_TRUE(StepUntil([&] { return log.Has("SignIn : INVALID_PASSWORD"); }));
+    Tap("PanelLoading.OnClickGuest");
+    ASSERT_TRUE(StepUntil(isSignedIn));
+    Step(SETTLE_SECONDS);
+    EXPECT_FALSE(CanTap("PanelLoading.OnClickGuest"));
+    EXPECT_EQ(CloudCopy()["Currencies"]["Coins"], 777);
+
+    BootDevice("phone");
+    UntilPlaying();
     EXPECT_EQ(coins().Value(), 777);
 }
 
