@@ -1,8 +1,8 @@
+#include "courses/proof/Replay.h"
 #include "play/menu/GamesHost.h"
 #include "play/menu/MenuTest.h"
 #include "support/play/OnEveryScreen.h"
 #include "ui/options/WindowMergeProgress.h"
-#include "ui/options/WindowRateUs.h"
 #include "ui/windows/WindowsManager.h"
 
 namespace Golf {
@@ -38,7 +38,7 @@ protected:
 
 // The windows that few players see, each with the control that leads out of it.
 TEST_P(PromptShapesTest, EveryPromptFitsTheScreen) {
-    StartAtHome(3);
+    StartAtHome(5);
     Press("WindowOptions.Open");
     Inspect("options", "WindowOptions.Close");
 
@@ -69,10 +69,14 @@ TEST_P(PromptShapesTest, EveryPromptFitsTheScreen) {
     Press("WindowMergeProgress.OnClickLocal");
     Press("WindowOptions.Close");
 
-    Do(R"({"do":"level","number":4})");
-    UntilWindow("WindowPlayLevel");
-    windows().windowRateUs->Open();
-    Inspect("rate-us", "WindowRateUs.OnClickLike");
+    // The first win with three stars beyond the first few levels asks for a rating.
+    Do(R"({"do":"level","number":6})");
+    Tap("WindowPlayLevel.OnPressPlay");
+    UntilState("Aiming");
+    Replay(Courses::Replay::PathOf(6));
+    Tap("WindowWinGame.OnPressNext");
+    UntilWindow("WindowRateUs");
+    Inspect("rate-us", "WindowRateUs.OnClickLike", 2);  // after the prize has flown to the top bar
     EXPECT_TRUE(CanTap("WindowRateUs.OnClickDontLike"));
     Press("WindowRateUs.OnClickDontLike");
 
