@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "ui/windows/WindowsManager.h"
 
@@ -25,11 +26,19 @@ protected:
         this->Step(SETTLE_SECONDS);
     }
 
-    void ExpectEveryWindowLeftBut(const std::set<std::string>& holding) const {
+    // The names of the present scene's windows, for a walk that ends by leaving the scene.
+    static std::vector<std::string> SceneWindows() {
+        std::vector<std::string> names;
         for (const Golf::UI::WindowPopUp* window : Golf::UI::WindowsManager::instance().windows()) {
-            const std::string& name = window->gameObject().name;
-            EXPECT_NE(left.contains(name), holding.contains(name)) << name;
+            names.push_back(window->gameObject().name);
         }
+        return names;
+    }
+
+    void ExpectEveryWindowLeftBut(const std::set<std::string>& holding,
+                                  const std::vector<std::string>& windows = SceneWindows()) const {
+        EXPECT_FALSE(windows.empty());
+        for (const std::string& name : windows) EXPECT_NE(left.contains(name), holding.contains(name)) << name;
     }
 
 private:
