@@ -150,7 +150,7 @@ def battle():
 
 def rare_windows():
     """Those that need a second phone or a server's say-so, which only the scenarios can arrange."""
-    scenario = "Screens/PromptShapesTest.EveryPromptFitsTheScreen/0"  # on the gallery's phone, 540x960
+    scenario = "Screens/MenuShapesTest.EveryPromptFitsTheScreen/0"  # on the gallery's phone, 540x960
     captions = {"alert": "An alert", "wait": "Waiting for a service", "merge": "Two saved games",
                 "more-games": "More games, listed", "update": "Update needed", "rate-us": "Rate us"}
     with tempfile.TemporaryDirectory() as folder:

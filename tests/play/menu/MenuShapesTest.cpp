@@ -29,15 +29,15 @@ GamesHost::Pictures OtherGamesPictures() {
     return pictures;
 }
 
-class PromptShapesTest : public Testing::OnEveryScreen<MenuTest> {
+class MenuShapesTest : public Testing::OnEveryScreen<MenuTest> {
 protected:
-    PromptShapesTest() : OnEveryScreen("menu") {}
+    MenuShapesTest() : OnEveryScreen("menu") {}
 
     static UI::WindowsManager& windows() { return UI::WindowsManager::instance(); }
 };
 
 // The windows that few players see, each with the control that leads out of it.
-TEST_P(PromptShapesTest, EveryPromptFitsTheScreen) {
+TEST_P(MenuShapesTest, EveryPromptFitsTheScreen) {
     StartAtHome(5);
     Press("WindowOptions.Open");
     Inspect("options", "WindowOptions.Close");
@@ -88,7 +88,28 @@ TEST_P(PromptShapesTest, EveryPromptFitsTheScreen) {
     Inspect("update", "WindowUpdateNeed.OnClickOk");
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, PromptShapesTest, Testing::ScreenShapes());
+TEST_P(MenuShapesTest, EveryScreenFitsTheScreen) {
+    StartAtHome(5);
+    SetRecord(R"({"Achievement": [{"ID": "HitsBall", "value": 64, "state": 0}]})");
+    Inspect("map", "[Button] Level (6)");
+    Press("PanelMainMenu.shop");
+    Inspect("shop", "ButtonShop.OnClickBuy#5");
+    Press("PanelMainMenu.leaderboard");
+    Inspect("achievements", "AchievementUI.ClaimButton");
+    Press("ButtonTab.OnClick#2");
+    Inspect("leaderboard", "ButtonTab.OnClick");
+    Press("PanelMainMenu.quest");
+    Press("WindowSpinWheel.Open");
+    Inspect("wheel", "WindowSpinWheel.OnClickSpin");
+    Press("WindowSpinWheel.Close");
+
+    Press("WindowOptions.Open");
+    const Vec2 about = PlaceOf("WindowOptions.OnAboutPress");
+    Drag(about, about, 186);  // held for 3 s
+    Inspect("about", "WindowPopUp.Close");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MenuShapesTest, Testing::ScreenShapes());
 
 }  // namespace
 }  // namespace Golf
