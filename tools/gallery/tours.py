@@ -150,13 +150,14 @@ def battle():
 
 def rare_windows():
     """Those that need a second phone or a server's say-so, which only the scenarios can arrange."""
-    scenarios = "ConnectTest.*:OptionsTest.*"
-    captions = {"alert": "An alert", "merge": "Two saved games", "update": "Update needed", "rate-us": "Rate us"}
+    scenario = "Screens/MenuShapesTest.EveryPromptFitsTheScreen/0"  # on the gallery's phone, 540x960
+    captions = {"alert": "An alert", "wait": "Waiting for a service", "merge": "Two saved games",
+                "more-games": "More games, listed", "update": "Update needed", "rate-us": "Rate us"}
     with tempfile.TemporaryDirectory() as folder:
-        subprocess.run([BUILD / "tests/play_menu_tests", f"--gtest_filter={scenarios}"], check=True,
+        subprocess.run([BUILD / "tests/play_menu_tests", f"--gtest_filter={scenario}"], check=True,
                        env={**os.environ, "MINIGOLF_SHOTS": folder}, stdout=subprocess.DEVNULL)
         for name, caption in captions.items():
-            yield caption, Image.open(Path(folder) / f"{name}.png").convert("RGB")
+            yield caption, Image.open(Path(folder) / f"menu-540x960-{name}.png").convert("RGB")
     for scene, caption in (("match-start", "Before a match by score"), ("match-result", "After a match by score")):
         with Game("--scene", scene) as game:
             game.step(1)

@@ -1,8 +1,6 @@
-#include "engine/storage/AppSettings.h"
-#include "engine/storage/Files.h"
 #include "platform/net/Links.h"
+#include "play/menu/GamesHost.h"
 #include "play/menu/MenuTest.h"
-#include "server/http/HttpServer.h"
 #include "ui/moregames/MoreGames.h"
 
 namespace Golf {
@@ -12,6 +10,7 @@ using testing::ElementsAre;
 using Tools::MoreGames::GameItem;
 
 constexpr const char* EMPTY_STATE = "Nothing here yet";
+const Engine::Screenshot RED_PICTURE{1, 1, {255, 0, 0, 255}};
 constexpr const char* GAMES = R"({"games": [
     {"name": "Darts", "thumb": "/art/red square.png", "platforms": [
         {"platform": "AppStore", "link": "https://apples.example/darts"},
@@ -29,17 +28,9 @@ protected:
 
     // Starts the maker's web host, in the place of an earlier one.
     void Serve(std::string list) {
-        const auto file = folder.path() / "red.png";
-        Engine::Screenshot{1, 1, {255, 0, 0, 255}}.SavePng(file);
-        const std::map<std::string, std::string> pages{{"/api/v1.0/games", std::move(list)},
-                                                       {"/art/red%20square.png", *Files::Read(file)},
-                                                       {"/art/garbage.png", "no picture"}};
-        const auto answer = [pages](const Server::HttpRequest& request) {
-            return pages.contains(request.path) ? Server::HttpResponse{200, pages.at(request.path)}
-                                                : Server::HttpResponse{404};
-        };
-        host.emplace("127.0.0.1", 0, answer, nullptr);
-        AppSettings::Override(Json::Object{{"moreGames", Json::Object{{"url", host->url()}}}});
+        host.reset();
+        host.emplace(folder.path(), std::move(list), GamesHost::Pictures{{"/art/red%20square.png", RED_PICTURE}},
+                     std::map<std::string, std::string>{{"/art/garbage.png", "no picture"}});
     }
 
     void OpenList() { Press("WindowMoreGames.Open"); }
@@ -54,7 +45,7 @@ protected:
         return names;
     }
 
-    std::optional<Server::HttpServer> host;
+    std::optional<GamesHost> host;
 };
 
 TEST_F(MoreGamesTest, ListsTheOtherGamesLastFirstAndOpensOnlyAStoreLink) {

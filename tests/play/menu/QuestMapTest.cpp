@@ -1,4 +1,6 @@
 #include "course/data/TracksContainer.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTree.h"
 #include "play/menu/MenuTest.h"
 #include "ui/map/ScreenQuestMap.h"
 
@@ -12,6 +14,20 @@ protected:
     static UI::ScreenQuestMap& map() { return *FindComponent<UI::ScreenQuestMap>(); }
     static float position() { return map().scrollRect->verticalNormalizedPosition(); }
     static std::string Point(int level) { return fmt::format("[Button] Level ({})", level); }
+
+    // In pixels, around all that the object and its children draw.
+    static Rect Drawn(const GameObject& root) {
+        Rect drawn{Vec2(INFINITY), Vec2(-INFINITY)};
+        UiTree::Walk([&](Graphic& graphic, const UiState& state) {
+            for (const GameObject* object = &graphic.gameObject(); object; object = object->parent()) {
+                if (object != &root) continue;
+                const Rect bounds = state.toPixels.Bounds(graphic.rectTransform().rect());
+                drawn = {glm::min(drawn.min, bounds.min), glm::max(drawn.max, bounds.max)};
+                return;
+            }
+        });
+        return drawn;
+    }
 };
 
 TEST_F(QuestMapTest, PointsShowTheRecordAndOnlyUnlockedOnesStartALevel) {
@@ -110,6 +126,21 @@ TEST_F(QuestMapTest, LosingOneAttemptInThreeGetsThroughTwentyLevelsOnTheStarting
             ASSERT_TRUE(CurrenciesManager::instance().TryBuy(dearest)) << "level " << level;
         }
         ASSERT_TRUE(CurrenciesManager::instance().CanBuy(price)) << "level " << level;
+    }
+}
+
+// Where the path climbs straight on or bends, the pin over the next level must not hide that level's number.
+TEST_F(QuestMapTest, ThePinLeavesTheNextLevelsNumberInSight) {
+    StartAtHome();
+    for (const int levelsWon : {5, 44, 84, 123}) {
+        for (int level = 1; level <= levelsWon; ++level) record().SetLevel({.ID = level, .Score = 60, .ScoreMax = 100});
+        GameFlow::instance().LoadMainMenu(UI::ScreenID::quest, false);
+        SettleAtHome();
+        const GameObject* pin = FindObject("Pin");
+        ASSERT_TRUE(pin);
+        const Text& number = *map().mapPoints()[levelsWon + 1]->label;
+        ASSERT_EQ(number.plainText(), std::to_string(levelsWon + 2));
+        EXPECT_TRUE(Drawn(*pin).Intersection(Drawn(number.gameObject())).isEmpty()) << "level " << levelsWon + 1;
     }
 }
 

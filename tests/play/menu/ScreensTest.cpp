@@ -1,5 +1,8 @@
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "play/menu/MenuTest.h"
+#include "ui/lists/ListElement.h"
+#include "ui/lists/PanelList.h"
 #include "ui/menu/ScreenManager.h"
 
 namespace Golf {
@@ -131,6 +134,23 @@ TEST_F(ScreensTest, AchievementTierIsClaimedOnceAndOpensTheNext) {
     EXPECT_FALSE(Shows("300/1500"));
     Press("ButtonTab.OnClick");
     EXPECT_EQ(std::ranges::count(UiInspector::Texts(), "300/1500"), 1);
+}
+
+// Nothing supplies rankings, so the tab says so rather than show players who do not exist.
+TEST_F(ScreensTest, LeaderboardTabShowsItsEmptyStateAndNoInventedPlayers) {
+    StartAtHome(3);
+    SetRecord(R"({"UserName": "Birdie"})");
+    Press("PanelMainMenu.leaderboard");
+    Press("ButtonTab.OnClick#2");
+    EXPECT_TRUE(FindComponents<UI::ListElementLeaderboard>(true).empty());
+    std::vector<std::string> texts;
+    for (const Text* label : FindComponent<UI::PanelLeaderboard>()->gameObject().GetComponentsInChildren<Text>()) {
+        texts.push_back(label->plainText());
+    }
+    EXPECT_THAT(texts, testing::UnorderedElementsAre("1", "2", "3", "No rankings yet",
+                                                     testing::StartsWith("The podium is still empty.")));
+    EXPECT_TRUE(Shows("No rankings yet"));
+    EXPECT_FALSE(Shows("Birdie"));
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/storage/Localization.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTree.h"
 #include "support/play/PlayTest.h"
 
 namespace Testing {
@@ -17,7 +21,30 @@ protected:
         this->UntilControl(control);
         this->Step(settleTime);
         EXPECT_TRUE(this->CanTap(control)) << name;
+        Photograph(name);
+    }
+
+    // Checks what the player reads, and leaves a picture of it.
+    void Photograph(std::string_view name) {
+        ExpectReadable(name);
         this->Screenshot(fmt::format("{}-{}x{}-{}", topic, GetParam().first, GetParam().second, name));
+    }
+
+    // Every text is a translation, not a term's key, and lies whole on the screen unless it scrolls.
+    void ExpectReadable(std::string_view name) const {
+        constexpr float SLACK = 1;  // pixels of rounding
+        const auto [width, height] = GetParam();
+        Engine::UiTree::Walk([&](Engine::Graphic& graphic, const Engine::UiState& state) {
+            const auto* label = dynamic_cast<const Engine::Text*>(&graphic);
+            if (!label || label->plainText().empty() || state.alpha * label->color.a <= 0) return;
+            const Engine::Rect bounds = state.toPixels.Bounds(label->rectTransform().rect());
+            if (bounds.Intersection(state.clip).isEmpty()) return;
+            EXPECT_FALSE(Engine::Localization::HasTerm(label->plainText())) << name << ": " << label->plainText();
+            if (label->gameObject().GetComponentInParent<Engine::ScrollView>()) return;
+            EXPECT_TRUE(bounds.min.x >= -SLACK && bounds.min.y >= -SLACK && bounds.max.x <= width + SLACK &&
+                        bounds.max.y <= height + SLACK)
+                << name << ": \"" << label->plainText() << "\" is cut off by the screen's edge";
+        });
     }
 
 private:

@@ -42,8 +42,10 @@ void AddAlert(const Interface& ui) {
 void AddWait(const Interface& ui) {
     auto [window, body] = AddWindow<UI::WindowPopUp>(ui.windows);
     window.gameObject().name = "[Window] Wait";
-    Motion::Spinning(body.Icon("glyphs/loading", 160).At(0, 50), 1.1f);
-    body.Label(Term("label_please_wait"), 52).Outlined().At(0, -110);
+    // Its own plate, so that the window beneath does not show through between the spinner and the words.
+    const Node plate = body.DarkBar(520, 380, Theme::RADIUS_LARGE_CARD);
+    Motion::Spinning(plate.Icon("glyphs/loading", 150).At(0, 58), 1.1f);
+    plate.Label(Term("label_please_wait"), 52).Outlined().MaxWidth(440).At(0, -104);
     ui.manager.windowWait = window;
 }
 

@@ -20,6 +20,8 @@ constexpr Look ACTIVE{"map/point_active", Theme::GOLD.lip, 196};
 constexpr Look COMPLETED{"map/point_completed", Theme::BLUE.lip, 156};
 constexpr float FACE_LIFT = 0.065f;  // of the disc's width: its face lies above the middle of its picture
 constexpr float NUMBER_SIZE = 0.36f;
+constexpr float PIN_LEAN = 96;     // sideways from the point, so that the pin leaves the next point's number free
+constexpr float STRAIGHT_ON = 60;  // a next point closer than this to straight above counts as right above
 
 void BuildHalo(GameObject& object) {
     const Node halo = Node(object).At(0, -6);
@@ -55,7 +57,7 @@ public:
             halo->SetSiblingIndex(0);
             // Above all pages, so that neither the next point nor the next page covers it.
             pin = Instantiate({"Pin", BuildPin}, gameObject().parent()->parent());
-            pin->transform().SetPosition(transform().position());
+            pin->transform().SetPosition(transform().TransformPoint(Vec3(PinSide() * PIN_LEAN, 0, 0)));
         }
         if (!halo) return;
         halo->SetActive(point->IsActive());
@@ -67,6 +69,19 @@ public:
     }
 
 private:
+    // -1 to the left, 1 to the right: away from the next point, or towards the middle of the map when it is right
+    // above.
+    float PinSide() const {
+        const Vec3 place = transform().position();
+        for (const UI::ButtonMapPoint* next : FindComponents<UI::ButtonMapPoint>(true)) {
+            if (next->levelNum != point->levelNum + 1) continue;
+            const float away = transform().InverseTransformPoint(next->transform().position()).x;
+            if (std::abs(away) >= STRAIGHT_ON) return away > 0 ? -1.f : 1.f;
+        }
+        const float fromMiddle = place.x - gameObject().parent()->parent()->transform().position().x;
+        return fromMiddle > 0 ? -1.f : 1.f;
+    }
+
     Handle<GameObject> halo;
     Handle<GameObject> pin;
 };

@@ -10,12 +10,14 @@ namespace {
 
 constexpr float CARD_WIDTH = 840;
 constexpr float INNER_WIDTH = 720;
+constexpr float LINK_TEXT_SIZE = 40;
 
-Node AddWideButton(Node parent, const Theme::Surface& surface, float width, Sprite icon, std::string_view term) {
+Node AddWideButton(Node parent, const Theme::Surface& surface, float width, Sprite icon, std::string_view term,
+                   float textSize = 46) {
     const Node button = parent.Button(surface, width, 112);
-    const Node row = button.Row(16).At(0, 2);
-    row.Icon(std::move(icon), 64);
-    row.Label(Term(term), 46).MaxWidth(width - 140);
+    const Node row = button.Row(12).At(0, 2);
+    row.Icon(std::move(icon), 60);
+    row.Label(Term(term), textSize).MaxWidth(width - 112);
     return button;
 }
 
@@ -50,7 +52,8 @@ UI::WindowOptions& AddOptionsWindow(const Interface& ui) {
 
     const Node links = rows.Grid(2, 36);
     const auto addLink = [links](Sprite icon, std::string_view term) {
-        return AddWideButton(links, Theme::BLUE, (INNER_WIDTH - 36) / 2, std::move(icon), term);
+        // One size for the four, that of the longest caption.
+        return AddWideButton(links, Theme::BLUE, (INNER_WIDTH - 36) / 2, std::move(icon), term, LINK_TEXT_SIZE);
     };
     window.buttonRateUs = addLink("glyphs/star", "options_rate").OnClick(HANDLER(window, OnClickRateUs));
     window.buttonSupport = addLink("glyphs/question", "options_support").OnClick(HANDLER(window, OnClickSupport));
