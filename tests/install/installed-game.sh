@@ -9,7 +9,9 @@ trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix/usr" >/dev/null
 # The build's copy of the assets is a link into the sources; the installed one must be the files themselves.
 [ ! -L "$prefix/usr/share/minigolf/assets" ] || { echo "assets are installed as a link" >&2; exit 1; }
-for file in share/applications/minigolf.desktop share/icons/hicolor/scalable/apps/minigolf.svg bin/minigolf-server; do
+icons=share/icons/hicolor
+for file in share/applications/minigolf.desktop $icons/scalable/apps/minigolf.svg $icons/256x256/apps/minigolf.png \
+    bin/minigolf-server; do
     [ -f "$prefix/usr/$file" ] || { echo "$file is not installed" >&2; exit 1; }
 done
 grep -qx 'Exec=minigolf' "$prefix/usr/share/applications/minigolf.desktop"
