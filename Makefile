@@ -5,7 +5,7 @@ COURSES = build/bin/minigolf-courses
 TO_JPEG = /usr/bin/python3 -c 'import sys, PIL.Image as I; I.open(sys.argv[1]).convert("RGB").save(sys.argv[2], quality=85)'
 CTEST = ctest -j $(JOBS) --output-on-failure --no-tests=error
 
-.PHONY: run build test bench courses sanitize soak fuzz sounds gallery tidy format check-format configure packages clean
+.PHONY: run build test bench courses sanitize soak fuzz sounds gallery fresh-debian tidy format check-format configure packages clean
 
 run: configure
 	cmake --build build -j $(JOBS) --target minigolf
@@ -58,6 +58,11 @@ gallery: configure
 	@scripts/install-packages.sh packages.txt gallery
 	cmake --build build -j $(JOBS) --target minigolf-drive play_menu_tests
 	tools/gallery/build.py
+
+# `make run` and `make test` in a minimal Debian 12 made in ROOT, which shows that packages.txt is complete.
+fresh-debian:
+	@scripts/install-packages.sh packages.txt fresh-debian
+	scripts/fresh-debian.sh $(ROOT) $(JOBS)
 
 tidy: configure
 	@scripts/install-packages.sh packages.txt tidy

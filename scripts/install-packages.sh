@@ -12,5 +12,7 @@ done
 echo "Installing:$missing"
 sudo=
 [ "$(id -u)" -eq 0 ] || sudo=sudo
-$sudo apt-get update
-$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $missing
+# Another install may hold the package database for a while; wait for it rather than fail.
+wait="-o DPkg::Lock::Timeout=600"
+$sudo apt-get $wait update
+$sudo env DEBIAN_FRONTEND=noninteractive apt-get $wait install -y --no-install-recommends $missing

@@ -1,3 +1,5 @@
+#include <span>
+
 #include "course/data/TrackSkinType.h"
 #include "courses/Commands.h"
 #include "courses/Shipped.h"

@@ -20,7 +20,7 @@ PlayerPtr MultiplayerAutoLobby::localPlayer() {
 }
 
 PlayerPtr MultiplayerAutoLobby::MasterPlayer() const {
-    const PlayerPtr master = system->D_GetMasterPlayer();
+    PlayerPtr master = system->D_GetMasterPlayer();
     if (!master) Log::Warning("[Multiplayer] The room has no master");
     return master;
 }

@@ -20,7 +20,7 @@ PlayerPtr PhotonV2Implementation::InitializeLocalPlayer(PlayerPtr possibleNull) 
 
 PlayerPtr PhotonV2Implementation::D_GetMyPlayer() {
     if (!system.HasPlayer(LOCAL_ID)) return nullptr;
-    const PlayerPtr player = system.ReturnOrCreateOnlinePlayer(LOCAL_ID, {});
+    PlayerPtr player = system.ReturnOrCreateOnlinePlayer(LOCAL_ID, {});
     player->isLocalClient = true;
     return player;
 }
