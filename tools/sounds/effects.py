@@ -100,10 +100,13 @@ EFFECTS = {
     "outOfBounds": lambda: mix(swell(chirp(1100, 260, 0.55, (1, 0.12)), 0.2), (0.5, 0.8 * marimba(48))),
     "golfCourseLayout": lambda: mix(0.35 * whoosh(1400, 400, 0.22), (0.16, knock(260, 0.2))),
     # Surfaces and obstacles
+    # Sand hisses dry and high, grain on grain; water sloshes low, with bubbles rising through it.
     "SandSlide": lambda: mix(
-        swell(noise(0.55, 2600, 1.3), 0.15), scatter(70, 0.45, lambda: 0.5 * strike(noise(0.008, 4000)))
+        swell(noise(0.55, 3800, 0.8), 0.15), scatter(110, 0.45, lambda: 0.6 * strike(noise(0.006, 5200, 0.6)))
     ),
-    "WaterSlide": lambda: mix(swell(noise(0.5, 2200, 1.4), 0.12), 0.4 * bubbles(9, 0.4)),
+    "WaterSlide": lambda: mix(
+        swell(noise(0.5, 900, 0.9) * (1 + 0.6 * np.sin(2 * np.pi * 7 * times(0.5))), 0.12), 0.7 * bubbles(14, 0.42)
+    ),
     "WaterDrown": lambda: in_room(
         mix(bubble(170, 0.22), 0.5 * strike(noise(0.5, 1700, 1.5), 0.02), (0.15, 0.45 * bubbles(10, 0.7))), 0.12
     ),

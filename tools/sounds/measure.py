@@ -28,12 +28,14 @@ BANDS = np.geomspace(60, 16000, 41)  # for comparing two clips' sounds
 
 
 def decoded(path):
-    """Samples as floats of full scale, one column a channel, and the rate."""
-    with tempfile.NamedTemporaryFile(suffix=".wav") as file:
-        subprocess.run(["oggdec", "--quiet", "-o", file.name, str(path)], check=True)
-        with wave.open(file.name) as reader:
+    """Samples of an Ogg or a WAVE file as floats of full scale, one column a channel, and the rate."""
+    if path.suffix == ".wav":
+        with wave.open(str(path)) as reader:
             frames = np.frombuffer(reader.readframes(reader.getnframes()), "<i2")
             return frames.reshape(-1, reader.getnchannels()) / 32768, reader.getframerate()
+    with tempfile.NamedTemporaryFile(suffix=".wav") as file:
+        subprocess.run(["oggdec", "--quiet", "-o", file.name, str(path)], check=True)
+        return decoded(Path(file.name))
 
 
 def definitions():

@@ -1,10 +1,11 @@
 #!/usr/bin/python3 -B
 """Draws each clip's waveform over its spectrogram, several clips to a PNG sheet: all, or the ids given.
 
-    pictures.py build/sounds [id...]
+    pictures.py build/sounds [id or WAVE file...]
 
 Time runs across and pitch up, on an octave scale from 40 Hz to 18 kHz; brightness is level, over 70 dB. A sheet
-shows at a glance what the numbers only hint at: a click is a bright vertical line, a hum a level one.
+shows at a glance what the numbers only hint at: a click is a bright vertical line, a hum a level one. Each loop has a
+second panel of its seam, its last seconds and then its first, joined at the red line, as a player hears it come round.
 """
 
 import sys
@@ -13,7 +14,7 @@ from pathlib import Path
 import numpy as np
 from PIL import Image, ImageDraw, ImageFont
 
-from measure import ASSETS, decoded
+from measure import ASSETS, decoded, definitions
 
 WIDTH, WAVE_HEIGHT, SPECTRUM_HEIGHT, LABEL = 900, 70, 150, 18
 PER_SHEET = 8
@@ -21,6 +22,7 @@ FRAME = 2048
 RANGE = 70  # dB from white to black
 LOWEST, HIGHEST = 40, 18000
 FONT = "/usr/share/fonts/opentype/mplus/Mplus2-Medium.otf"
+SEAM_SECONDS = 3  # of each side of a loop's seam
 
 
 def spectrogram(mono, rate):
@@ -47,25 +49,35 @@ def waveform(samples):
     return picture
 
 
-def panel(name):
-    samples, rate = decoded(ASSETS / "sounds" / f"{name}.ogg")
+def panel(name, samples, rate, title):
     level = spectrogram(samples.mean(axis=1), rate)
     colours = np.stack([level**1.5, level**0.8 * 0.9, 0.3 + 0.7 * level**0.5 - 0.3 * level], axis=2)
     picture = Image.new("RGB", (WIDTH, LABEL + WAVE_HEIGHT + SPECTRUM_HEIGHT), (0, 0, 0))
     picture.paste(waveform(samples), (0, LABEL))
     picture.paste(Image.fromarray((colours * 255).astype(np.uint8)), (0, LABEL + WAVE_HEIGHT))
-    text = f"{name}   {len(samples) / rate:.2f} s   peak {np.abs(samples).max():.2f}"
+    text = f"{Path(name).stem}   {title}   peak {np.abs(samples).max():.2f}"
     ImageDraw.Draw(picture).text((4, 1), text, fill=(230, 230, 230), font=ImageFont.truetype(FONT, 13))
     return picture
 
 
+def panels(name, loops):
+    samples, rate = decoded(Path(name) if name.endswith(".wav") else ASSETS / "sounds" / f"{name}.ogg")
+    yield panel(name, samples, rate, f"{len(samples) / rate:.2f} s")
+    if loops:
+        side = min(round(SEAM_SECONDS * rate), len(samples) // 2)
+        picture = panel(name, np.concatenate([samples[-side:], samples[:side]]), rate, "seam")
+        ImageDraw.Draw(picture).line([(WIDTH // 2, LABEL), (WIDTH // 2, picture.height)], fill=(255, 60, 60))
+        yield picture
+
+
 def main(folder, wanted):
-    names = wanted or sorted(path.stem for path in (ASSETS / "sounds").glob("*.ogg"))
+    loops = {entry["enumConstant"]: entry.get("loop", False) for entry in definitions()}
+    names = wanted or sorted(loops)
     folder.mkdir(parents=True, exist_ok=True)
-    for number, first in enumerate(range(0, len(names), PER_SHEET)):
-        panels = [panel(name) for name in names[first : first + PER_SHEET]]
-        sheet = Image.new("RGB", (WIDTH, sum(p.height + 4 for p in panels)), (255, 255, 255))
-        for index, picture in enumerate(panels):
+    drawn = [picture for name in names for picture in panels(name, loops.get(name, False))]
+    for number, first in enumerate(range(0, len(drawn), PER_SHEET)):
+        sheet = Image.new("RGB", (WIDTH, sum(p.height + 4 for p in drawn[first : first + PER_SHEET])), (255, 255, 255))
+        for index, picture in enumerate(drawn[first : first + PER_SHEET]):
             sheet.paste(picture, (0, index * (picture.height + 4)))
         sheet.save(folder / f"sounds-{number + 1}.png")
         print(folder / f"sounds-{number + 1}.png")

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
 #include <numeric>
 
 #include "engine/audio/AudioDevice.h"
@@ -20,6 +22,25 @@ constexpr double TUNE_SECONDS = 20;
 constexpr double LOOP_SECONDS = 4;
 constexpr double FADE_SECONDS = 1.5;  // a tune's fade-in, and a little more
 constexpr double HEADROOM = -1;       // dB of full scale that the mix must stay under
+constexpr std::uint32_t MIX_RATE = Engine::AudioDevice::LOOPBACK_RATE;
+
+// As 16-bit stereo WAVE, for looking at and listening to the mix.
+void Keep(const std::vector<float>& mix, const char* path) {
+    std::ofstream file(path, std::ios::binary);
+    const auto put = [&](std::uint32_t value, int bytes) { file.write(reinterpret_cast<const char*>(&value), bytes); };
+    const auto size = static_cast<std::uint32_t>(mix.size() * 2);
+    file << "RIFF";
+    put(36 + size, 4);
+    file << "WAVEfmt ";
+    for (const auto& [value, bytes] :
+         {std::pair{16u, 4}, {1u, 2}, {2u, 2}, {MIX_RATE, 4}, {MIX_RATE * 4, 4}, {4u, 2}, {16u, 2}}) {
+        put(value, bytes);
+    }
+    file << "data";
+    put(size, 4);
+    for (const float sample : mix)
+        put(static_cast<std::uint16_t>(std::lround(std::clamp(sample, -1.f, 1.f) * 32767)), 2);
+}
 
 // dB of full scale.
 struct Heard {
@@ -39,6 +60,7 @@ protected:
         for (double time = 0; time < seconds; time += Testing::FRAME) {
             StepFrames();
             const std::vector<float> mix = Engine::AudioDevice::current().Render(Testing::FRAME);
+            heardSoFar.insert(heardSoFar.end(), mix.begin(), mix.end());
             for (std::size_t i = 0; i + 1 < mix.size(); i += 2) {
                 power.push_back((mix[i] * mix[i] + mix[i + 1] * mix[i + 1]) / 2.0);
                 peak = std::max({peak, std::abs(double(mix[i])), std::abs(double(mix[i + 1]))});
@@ -79,6 +101,7 @@ protected:
     static double Decibels(double power) { return 10 * std::log10(std::max(power, 1e-20)); }
 
     SoundsAndMusicHolder& sounds = SoundsAndMusicHolder::instance();
+    std::vector<float> heardSoFar;  // the whole mix, interleaved
 };
 
 // Against the loudest tune: the shot and the hole ring out over the music, the rewards stand clear of it, and the
@@ -188,6 +211,7 @@ TEST_F(BalanceTest, AMinuteOfPlayStaysUnderFullScale) {
         }
     }
     peak = std::max(peak, Listen(4).peak);
+    if (const char* path = std::getenv("MINIGOLF_KEEP_MIX")) Keep(heardSoFar, path);
     EXPECT_LT(peak, HEADROOM);
     EXPECT_GT(peak, HEADROOM - 12);
 }
