@@ -131,18 +131,18 @@ def row(name, definition, m, nearest):
 
 def main(wanted):
     found = {entry["enumConstant"]: (entry, measure(entry)) for entry in definitions()}
-    effects = [name for name, (entry, _) in found.items() if entry["soundGroup"] != "Music"]
+
+    def kind(name):  # a tune is compared with the other tunes, an effect with the other effects
+        return found[name][0]["soundGroup"] == "Music"
+
     print(f"| {COLUMNS} |")
     print("|" + "---|" * len(COLUMNS.split("|")))
     for name, (entry, m) in found.items():
         if wanted and name not in wanted:
             continue
-        nearest = ""
-        if name in effects:
-            scores = {other: likeness(m["timbre"], found[other][1]["timbre"]) for other in effects if other != name}
-            closest = max(scores, key=scores.get)
-            nearest = f"{closest} {scores[closest]:.2f}"
-        print(row(name, entry, m, nearest))
+        scores = {other: likeness(m["timbre"], found[other][1]["timbre"]) for other in found if other != name}
+        closest = max((other for other in scores if kind(other) == kind(name)), key=scores.get)
+        print(row(name, entry, m, f"{closest} {scores[closest]:.2f}"))
 
 
 if __name__ == "__main__":
