@@ -1,5 +1,6 @@
 #!/usr/bin/python3 -B
-"""Measures the finished clips in assets/sounds and prints them as a Markdown table: all, or the ids given.
+"""Measures the finished clips in assets/sounds and prints them as a Markdown table: all, or the ids given. With
+`--check`, prints only what falls short and fails if anything does.
 
 Nobody hears a clip being made, so each is judged by numbers: how loud it is, whether it clips, clicks or drifts off
 zero, whether a loop's end runs into its start unheard, and which other clip sounds most like it. Levels are
@@ -25,6 +26,13 @@ CLICK_FLOOR = -50  # dB: a jump below this is not heard at all
 EDGE = 0.002  # seconds at each end that must be faded
 SEAM = 0.5  # seconds either side of a loop's seam whose levels are compared
 BANDS = np.geomspace(60, 16000, 41)  # for comparing two clips' sounds
+# What a clip must meet. A knock may fall a little short of its level, held back by the ceiling.
+NEAR_SAME = 0.9
+LEVEL_TOLERANCE = 3
+HIGHEST_TRUE_PEAK = -0.5
+HIGHEST_DC = -60
+LOUDEST_END = -40  # dB under the peak, in the last milliseconds of a clip that does not loop
+SHORTEST_TUNE = 45
 
 
 def decoded(path):
@@ -129,20 +137,47 @@ def row(name, definition, m, nearest):
     )
 
 
-def main(wanted):
+def shortcomings(name, definition, m, closest, likeness_to_it):
+    loops = definition.get("loop", False)
+    if abs(m["heard"] - m["wanted"]) > LEVEL_TOLERANCE:
+        yield f"plays at {m['heard']:.1f} LUFS instead of {m['wanted']:.0f}"
+    if m["true peak"] > HIGHEST_TRUE_PEAK:
+        yield f"peaks at {m['true peak']:.1f} dB"
+    if m["dc"] > HIGHEST_DC:
+        yield f"is {m['dc']:.0f} dB off zero"
+    if m["clicks"]:
+        yield f"clicks {m['clicks']} times"
+    if not loops and m["edges"][1] > LOUDEST_END:
+        yield f"ends at {m['edges'][1]:.0f} dB, unfaded"
+    if loops and definition["soundGroup"] == "Music" and m["seconds"] < SHORTEST_TUNE:
+        yield f"is a tune of only {m['seconds']:.0f} s"
+    if likeness_to_it > NEAR_SAME:
+        yield f"sounds nearly the same as {closest}"
+
+
+def main(arguments):
+    checking = "--check" in arguments
+    wanted = [argument for argument in arguments if argument != "--check"]
     found = {entry["enumConstant"]: (entry, measure(entry)) for entry in definitions()}
 
     def kind(name):  # a tune is compared with the other tunes, an effect with the other effects
         return found[name][0]["soundGroup"] == "Music"
 
-    print(f"| {COLUMNS} |")
-    print("|" + "---|" * len(COLUMNS.split("|")))
+    if not checking:
+        print(f"| {COLUMNS} |")
+        print("|" + "---|" * len(COLUMNS.split("|")))
+    failed = False
     for name, (entry, m) in found.items():
         if wanted and name not in wanted:
             continue
         scores = {other: likeness(m["timbre"], found[other][1]["timbre"]) for other in found if other != name}
         closest = max((other for other in scores if kind(other) == kind(name)), key=scores.get)
-        print(row(name, entry, m, f"{closest} {scores[closest]:.2f}"))
+        if not checking:
+            print(row(name, entry, m, f"{closest} {scores[closest]:.2f}"))
+        for shortcoming in shortcomings(name, entry, m, closest, scores[closest]):
+            print(f"{name} {shortcoming}", file=sys.stderr if not checking else sys.stdout)
+            failed = True
+    sys.exit(1 if failed and checking else 0)
 
 
 if __name__ == "__main__":
