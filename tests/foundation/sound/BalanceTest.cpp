@@ -128,15 +128,15 @@ TEST_F(BalanceTest, EachSoundHasItsPlaceAgainstTheMusic) {
     }
 }
 
-// A quest level as the player hears it, from the overview to the win: however the sounds pile up, the mix never
-// reaches full scale, where the device would clip it.
+// Two quest levels as the player hears them, one from the overview to the win and one lost: however the sounds pile
+// up, the mix never reaches full scale, where the device would clip it.
 TEST_F(BalanceTest, AMinuteOfPlayStaysUnderFullScale) {
     struct Cue {
         double at;  // seconds
         SoundIds id;
         bool stop = false;
     };
-    constexpr Cue A_LEVEL[] = {
+    constexpr Cue TWO_LEVELS[] = {
         {0, QuestMode},
         {0, Back},
         {0.2, golfCourseLayout},
@@ -197,11 +197,16 @@ TEST_F(BalanceTest, AMinuteOfPlayStaysUnderFullScale) {
         {48.3, screenSlide},
         {49, levelSelect},
         {50, QuestMode},
-        {55, hitBall},
-        {56, ballInHole},
+        {51, hitBall},
+        {52.5, outOfBounds},
+        {54, QuestMode, true},
+        {54, QuestModeEnd},
+        {54.1, windowOpen},
+        {54.2, levelFailed},
+        {57, cantDo},
     };
     double now = 0, peak = -200;
-    for (const Cue& cue : A_LEVEL) {
+    for (const Cue& cue : TWO_LEVELS) {
         if (cue.at > now) peak = std::max(peak, Listen(cue.at - now).peak);
         now = std::max(now, cue.at);
         if (cue.stop) {
