@@ -60,7 +60,7 @@ protected:
         for (double time = 0; time < seconds; time += Testing::FRAME) {
             StepFrames();
             const std::vector<float> mix = Engine::AudioDevice::current().Render(Testing::FRAME);
-            heardSoFar.insert(heardSoFar.end(), mix.begin(), mix.end());
+            if (keptAt) heardSoFar.insert(heardSoFar.end(), mix.begin(), mix.end());
             for (std::size_t i = 0; i + 1 < mix.size(); i += 2) {
                 power.push_back((mix[i] * mix[i] + mix[i + 1] * mix[i + 1]) / 2.0);
                 peak = std::max({peak, std::abs(double(mix[i])), std::abs(double(mix[i + 1]))});
@@ -101,7 +101,8 @@ protected:
     static double Decibels(double power) { return 10 * std::log10(std::max(power, 1e-20)); }
 
     SoundsAndMusicHolder& sounds = SoundsAndMusicHolder::instance();
-    std::vector<float> heardSoFar;  // the whole mix, interleaved
+    const char* keptAt = std::getenv("MINIGOLF_KEEP_MIX");  // where to write the minute of play, if anywhere
+    std::vector<float> heardSoFar;                          // the whole mix, interleaved, when it is kept
 };
 
 // Against the loudest tune: the shot and the hole ring out over the music, the rewards stand clear of it, and the
@@ -216,7 +217,7 @@ TEST_F(BalanceTest, AMinuteOfPlayStaysUnderFullScale) {
         }
     }
     peak = std::max(peak, Listen(4).peak);
-    if (const char* path = std::getenv("MINIGOLF_KEEP_MIX")) Keep(heardSoFar, path);
+    if (keptAt) Keep(heardSoFar, keptAt);
     EXPECT_LT(peak, HEADROOM);
     EXPECT_GT(peak, HEADROOM - 12);
 }
