@@ -25,6 +25,11 @@ MIX_CEILING = -5
 FILE_CEILING = -1
 # A knock's first milliseconds may be held down this much to let its body be heard; more would flatten it.
 MOST_LIMITING = 6
+# Vorbis quality. A short loop comes round every few seconds, and at the usual quality the encoder's edge at its
+# seam would tick each time; the better quality costs a few kilobytes.
+QUALITY = 3
+SHORT_LOOP_QUALITY = 7
+SHORT_LOOP = 5  # seconds
 LIMITER_WINDOW = 0.005  # seconds: the limiter looks this far ahead and lets go as quickly, within a knock
 
 
@@ -70,10 +75,11 @@ def levelled(sound, definition):
     return limited(sound, ceiling, loops) if np.abs(sound).max() > ceiling else sound
 
 
-def encode(sound, path):
+def encode(sound, path, loops):
     layout = ["--raw", f"--raw-chan={sound.ndim}", f"--raw-rate={RATE}"]
+    quality = SHORT_LOOP_QUALITY if loops and len(sound) < SHORT_LOOP * RATE else QUALITY
     subprocess.run(
-        ["oggenc", "--quiet", "--quality=3", "--serial=1", *layout, "-o", path, "-"],
+        ["oggenc", "--quiet", f"--quality={quality}", "--serial=1", *layout, "-o", path, "-"],
         check=True,
         input=np.round(sound * 32767).astype("<i2").tobytes(),
     )
@@ -85,7 +91,7 @@ def main(wanted):
         if wanted and name not in wanted:
             continue
         sound = levelled(render(name, entry.get("loop", False)), entry)
-        encode(sound, ASSETS / "sounds" / f"{name}.ogg")
+        encode(sound, ASSETS / "sounds" / f"{name}.ogg", entry.get("loop", False))
         print(f"{name:20} {len(sound) / RATE:5.1f} s, peak {20 * np.log10(np.abs(sound).max()):5.1f} dB")
 
 

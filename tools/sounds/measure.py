@@ -147,6 +147,8 @@ def shortcomings(name, definition, m, closest, likeness_to_it):
         yield f"is {m['dc']:.0f} dB off zero"
     if m["clicks"]:
         yield f"clicks {m['clicks']} times"
+    if loops and m["edges"][0]:
+        yield f"clicks {m['edges'][0]} times at its seam"
     if not loops and m["edges"][1] > LOUDEST_END:
         yield f"ends at {m['edges'][1]:.0f} dB, unfaded"
     if loops and definition["soundGroup"] == "Music" and m["seconds"] < SHORTEST_TUNE:
