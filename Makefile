@@ -53,6 +53,7 @@ fuzz:
 sounds:
 	@scripts/install-packages.sh packages.txt sounds
 	tools/sounds/build.py
+	tools/sounds/measure.py --check
 
 gallery: configure
 	@scripts/install-packages.sh packages.txt gallery

@@ -30,7 +30,7 @@ from synth import (
 OO = [(330, 1), (800, 0.45)]
 OH = [(480, 1), (900, 0.7)]
 AH = [(750, 1), (1250, 0.9), (2700, 0.5)]
-AMBIENCE_SECONDS = 12
+AMBIENCE_SECONDS = 24  # long enough that the calls in it are not heard to come round again
 HUM_SECONDS = 2  # whole hertz then fit the loop exactly
 
 
@@ -52,10 +52,12 @@ def hum(pitch, harmonics, pulses):
     return (tone + oscillate(np.full(len(t), pitch * 2))) * (1 + 0.3 * np.sin(2 * np.pi * pulses * t))
 
 
-def ambience(wind_pitch, calls, call):
-    gusts = 1 + 0.5 * np.sin(2 * np.pi * 2 * times(AMBIENCE_SECONDS) / AMBIENCE_SECONDS)
+def ambience(wind_pitch, wind, calls, call):
+    """A breeze under the calls of what lives there. The gusts rise and fall a whole number of times in a loop."""
+    along = times(AMBIENCE_SECONDS) / AMBIENCE_SECONDS
+    gusts = 1 + 0.4 * np.sin(2 * np.pi * 3 * along) + 0.25 * np.sin(2 * np.pi * 7 * along + 1)
     life = in_room(mix(*[(at, call()) for at in dice.uniform(0, AMBIENCE_SECONDS, calls)]), 0.3)
-    return fold(mix(0.5 * noise(AMBIENCE_SECONDS, wind_pitch, 1.2) * gusts, 0.6 * life), AMBIENCE_SECONDS * RATE)
+    return fold(mix(wind * noise(AMBIENCE_SECONDS, wind_pitch, 0.8) * gusts, life), AMBIENCE_SECONDS * RATE)
 
 
 def songbird():
@@ -73,7 +75,15 @@ def hawk():
 
 EFFECTS = {
     # The ball
-    "hitBall": lambda: in_room(mix(knock(1150, 0.09), 0.7 * strike(chirp(320, 170, 0.08))), 0.06, 0.3),
+    "hitBall": lambda: in_room(
+        mix(
+            ring(1150, 0.22, [(1, 1), (1.72, 0.45), (2.9, 0.25)]),
+            0.2 * strike(noise(0.015, 3400), 0.0005),
+            0.9 * strike(chirp(300, 160, 0.16), 0.004),
+        ),
+        0.08,
+        0.3,
+    ),
     "boundsHit": lambda: in_room(knock(520, 0.13), 0.06, 0.3),
     "dropBall": lambda: mix(knock(430), (0.17, 0.5 * knock(450)), (0.28, 0.25 * knock(470)), (0.35, 0.1 * knock(480))),
     "ballInHole": lambda: in_room(
@@ -90,10 +100,13 @@ EFFECTS = {
     "outOfBounds": lambda: mix(swell(chirp(1100, 260, 0.55, (1, 0.12)), 0.2), (0.5, 0.8 * marimba(48))),
     "golfCourseLayout": lambda: mix(0.35 * whoosh(1400, 400, 0.22), (0.16, knock(260, 0.2))),
     # Surfaces and obstacles
+    # Sand hisses dry and high, grain on grain; water sloshes low, with bubbles rising through it.
     "SandSlide": lambda: mix(
-        swell(noise(0.55, 2600, 1.3), 0.15), scatter(70, 0.45, lambda: 0.5 * strike(noise(0.008, 4000)))
+        swell(noise(0.55, 3800, 0.8), 0.15), scatter(110, 0.45, lambda: 0.6 * strike(noise(0.006, 5200, 0.6)))
     ),
-    "WaterSlide": lambda: mix(swell(noise(0.5, 2200, 1.4), 0.12), 0.4 * bubbles(9, 0.4)),
+    "WaterSlide": lambda: mix(
+        swell(noise(0.5, 900, 0.9) * (1 + 0.6 * np.sin(2 * np.pi * 7 * times(0.5))), 0.12), 0.7 * bubbles(14, 0.42)
+    ),
     "WaterDrown": lambda: in_room(
         mix(bubble(170, 0.22), 0.5 * strike(noise(0.5, 1700, 1.5), 0.02), (0.15, 0.45 * bubbles(10, 0.7))), 0.12
     ),
@@ -165,7 +178,7 @@ EFFECTS = {
 LOOPS = {
     "whenMagnetActive": lambda: hum(131, (1, 0.5, 0.3, 0.1), 5),
     "laserActive": lambda: hum(392, (1, 0.15, 0.2), 11),
-    "Back": lambda: ambience(600, 9, songbird),
-    "BackWorld2": lambda: ambience(900, 7, cricket),
-    "BackWorld3": lambda: ambience(320, 2, hawk),
+    "Back": lambda: ambience(380, 0.2, 18, songbird),
+    "BackWorld2": lambda: ambience(520, 0.25, 14, cricket),
+    "BackWorld3": lambda: ambience(300, 0.35, 4, hawk),
 }

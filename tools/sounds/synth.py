@@ -4,6 +4,8 @@ import numpy as np
 
 RATE = 44100
 SILENCE = 1e-3  # of the peak: 60 dB down
+FADE_IN = 0.001  # seconds: short, so that a knock keeps its edge
+FADE_OUT = 0.02
 
 dice = np.random.default_rng()
 
@@ -148,4 +150,5 @@ def trimmed(sound):
     loudness = np.abs(sound.reshape(len(sound), -1)).max(axis=1)
     length = np.flatnonzero(loudness > 3 * SILENCE * loudness.max())[-1]
     t = np.arange(length) / RATE
-    return (sound[:length].T * np.minimum(1, np.minimum(t / 0.001, t[::-1] / 0.02))).T
+    ramp = np.minimum(1, np.minimum(t / FADE_IN, t[::-1] / FADE_OUT))
+    return (sound[:length].T * np.sin(np.pi / 2 * ramp) ** 2).T  # a curved fade has no corner to tick at

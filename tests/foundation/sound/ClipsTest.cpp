@@ -9,6 +9,9 @@ using namespace Engine;
 using namespace Golf::Services::Audio;
 
 constexpr int FULL_SCALE = 32767;
+// Each clip is as loud as it is played, so the world's air is quiet; under this it would be lost.
+constexpr int QUIETEST_PEAK = FULL_SCALE / 16;
+constexpr int LOUDEST_PEAK = FULL_SCALE * 19 / 20;  // beyond, the decoder's overshoot would clip
 constexpr float SHORTEST_TUNE = 45;
 
 // The first channel.
@@ -36,8 +39,8 @@ TEST(Clips, EveryIdHasItsOwnClipThatNeitherClipsNorClicks) {
             peak = std::max(peak, std::abs(samples[i]));
             steps += std::abs(samples[i] - samples[i - 1]);
         }
-        EXPECT_GT(peak, FULL_SCALE / 8);
-        EXPECT_LT(peak, FULL_SCALE * 3 / 4);
+        EXPECT_GT(peak, QUIETEST_PEAK);
+        EXPECT_LT(peak, LOUDEST_PEAK);
 
         // A jump that is like the clip's own steps, or 34 dB below full scale, is not heard.
         const double unheard = std::max(4 * steps / static_cast<double>(samples.size()), FULL_SCALE / 50.0);
