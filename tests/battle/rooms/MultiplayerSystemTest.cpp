@@ -158,12 +158,28 @@ TEST_F(MultiplayerSystemTest, DisposingLeavesTheGameAndEndsPlayersAndListedRooms
 TEST_F(MultiplayerSystemTest, TheBackEndWithoutANetworkRefusesRoomsAndNeedsItsSettings) {
     auto& stub = AddBackEnd<Hidden::PhotonV2Implementation>(2);
     MultiplayerSystem& idle = stub.MultiplayerSystemInstance();
+    int refusals = 0;
+    std::vector<bool> listings;
+    idle.DOnFailingConnectRoom.Add([&] { ++refusals; });
+    idle.OnRoomListUpdate.Add([&](bool hasRooms) { listings.push_back(hasRooms); });
     EXPECT_FALSE(idle.D_JoinRandomWithFilters({}));
+    EXPECT_EQ(refusals, 1);
+    EXPECT_TRUE(log.Has(" Already in Room  or There is no Rooms!"));
     EXPECT_FALSE(idle.D_CreateCustomRoom("meadow", *stub.sceneRoom));
+    EXPECT_FALSE(idle.D_JoinDefaultLobby());
+    EXPECT_THAT(listings, ElementsAre(false));
+    // It was handed its scene's rate, and still reports its own.
+    EXPECT_EQ(stub.SendRatePerSecondToSend, 15);
+    EXPECT_EQ(idle.D_GetSendRate(), 60);
+    EXPECT_EQ(idle.D_PingServer(), 99999);
+
     idle.D_EmulatePlayer(1);
     EXPECT_EQ(idle.D_GetMyPlayer(), nullptr);
     idle.ReturnOrCreateOnlinePlayer(0, "Ann");
-    EXPECT_TRUE(idle.D_GetMyPlayer()->isLocalClient);
+    const PlayerPtr self = idle.D_GetMyPlayer();
+    EXPECT_TRUE(self->isLocalClient);
+    EXPECT_EQ(self->Nickname, "");
+    EXPECT_EQ(idle.D_GetMyPlayer(), self);
 
     Spawn<Hidden::PhotonV2Implementation>();
     EXPECT_THAT(log.TakeFaults(), ElementsAre(testing::HasSubstr(" There is no Settings! ")));

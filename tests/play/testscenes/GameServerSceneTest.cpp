@@ -61,6 +61,20 @@ TEST_F(GameServerSceneTest, TheBotJoinsGreetsAndLeaves) {
     Step(0.2);
     EXPECT_THAT(heard, ElementsAre("Bot says Hello!"));
 
+    // Held for eleven frames, released on the twelfth: the bot hears one position a frame, and none on release.
+    const Vec3 start = demo().DotOf(demo().nakama->Match()->Self()->Id())->transform().position();
+    const char* BOT_HEARS_POSITION = R"(): {"position":)";  // the bot's log line of what it received
+    const int before = log.Count(BOT_HEARS_POSITION);
+    const auto pointer = [this](const char* phase) {
+        Do(Json::Object{{"do", "pointer"}, {"phase", phase}, {"x", 270}, {"y", 620}});
+    };
+    pointer("down");
+    for (int frame = 1; frame < 11; ++frame) pointer("move");
+    pointer("up");
+    Step(0.2);
+    EXPECT_EQ(log.Count(BOT_HEARS_POSITION) - before, 11);
+    EXPECT_NE(demo().DotOf(demo().nakama->Match()->Self()->Id())->transform().position(), start);
+
     Tap("NakamaDemo.DisconnectBot");
     EXPECT_THAT(Buttons(), ElementsAre("Disconncet", "LeaveMatch", "SendTestMessage"));
     EXPECT_EQ(Dots(), 1u);
