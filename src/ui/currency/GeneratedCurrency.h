@@ -11,7 +11,7 @@ namespace Golf::UI {
 // One icon in flight with its signed amount. It destroys itself on arrival.
 class GeneratedCurrency final : public Component {
 public:
-    static constexpr float FLIGHT_TIME = 1.5f;
+    static constexpr float FLIGHT_TIME = 1.5f;  // seconds from where it was earned to the counter
 
     // Between two world points; a fading icon stands for something spent.
     void StartMove(CurrencyPrice carried, Vec3 start, Vec3 end, bool isFade);

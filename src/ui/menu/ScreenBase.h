@@ -15,8 +15,9 @@ public:
     enum class Status { Closed, Opening, Open, Hiding };
 
     static constexpr std::string_view ANIMATION_HIDE = "_screen_hide";
+    // A screen's width in canvas units, so that a hidden one lies just off the edge.
     static constexpr float PIXELS_TO_HIDE_SCREEN = 1920;
-    static constexpr float ANIMATION_TIME = 0.5f;
+    static constexpr float ANIMATION_TIME = 0.5f;  // seconds to slide in; sliding out takes half
 
     explicit ScreenBase(ScreenID id) : id(id) {}
 

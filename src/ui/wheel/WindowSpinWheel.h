@@ -11,6 +11,7 @@ namespace Golf::UI {
 // The prize wheel: a free spin after each waiting period, and more for a rewarded video.
 class WindowSpinWheel final : public WindowPopUp {
 public:
+    // Seconds: the run at full speed, then the slowing to rest that the "Stop" clips take.
     static constexpr float SPIN_TIME = 3;
     static constexpr float STOP_TIME = 2.5f;
     static constexpr int STOP_CLIPS = 3;

@@ -13,8 +13,8 @@ public:
     Handle<RectTransform> rect;
     Vec2 startPosition;
     Vec2 hidePositionOffset;
-    float AnimationTime = 1;
-    bool isVisible = false;  // shown, or sliding in
+    float AnimationTime = 1;  // seconds of a slide
+    bool isVisible = false;   // shown, or sliding in
 
     virtual void Show(bool isAnimated);
     virtual void OnShow();

@@ -112,6 +112,21 @@ TEST_F(QuestTest, APrizeJudgedAtTheEndIsPaidOnlyOnce) {
     EXPECT_EQ(CoinsAfterTheWindow(), afterFirstWin);
 }
 
+TEST_F(QuestTest, EachCoinBeforeTheLastIsProgressAndTheLastCompletesTheQuest) {
+    lane.AddPickUp("Coin", {0, Lane::HOLE_Z + 0.2f});  // taken on the way into the hole
+    lane.data.quest = {Type::Coins, Quest::EVERY_COIN, {CurrencyID::Coin, PRIZE}};
+    Play();
+    std::vector<Status> heard;
+    QuestManager::instance().OnStatusChange.Add(&heard, [&heard](Status status) { heard.push_back(status); });
+
+    ShootAt(COIN, 0.13f);
+    EXPECT_THAT(heard, testing::ElementsAre(Status::open));
+    SinkIt();
+    EXPECT_THAT(heard, testing::ElementsAre(Status::open, Status::completed));
+    EXPECT_TRUE(QuestManager::instance().IsQuestCompleted());
+    QuestManager::instance().OnStatusChange.RemoveAll(&heard);
+}
+
 TEST_F(QuestTest, EveryKindHasItsOwnWords) {
     std::set<std::string> texts{QuestManager::GetQuestComplete()};
     for (const Quest& quest : {Quest{Type::Coins, 0},

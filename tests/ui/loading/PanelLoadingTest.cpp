@@ -9,7 +9,9 @@ class PanelLoadingTest : public Testing::EngineTest {
 protected:
     PanelLoadingTest() {
         panel.textLoading = Spawn<Text>();
-        panel.skeletonLogo = Spawn<Animator>().Unanimated("1.Intro").Unanimated("2.Idle");
+        panel.skeletonLogo = Spawn<Animator>()
+                                 .OnTrigger("1.Intro", Clip().Call(0, [this] { logoPlayed += "intro "; }))
+                                 .OnTrigger("2.Idle", Clip().Call(0, [this] { logoPlayed += "idle "; }));
         panel.particleLoading = GameObject::Create("Balls");
         for (auto* button : {&panel.buttomGuest, &panel.buttomFacebook, &panel.buttomApple, &panel.buttomGameCenter}) {
             *button = Spawn<Button>();
@@ -21,6 +23,9 @@ protected:
         return panel.textLoading->text();
     }
 
+    bool isLogoShown() const { return panel.skeletonLogo->gameObject().activeSelf(); }
+
+    std::string logoPlayed;
     PanelLoading& panel = Spawn<PanelLoading>();
 };
 
@@ -35,6 +40,7 @@ TEST_F(PanelLoadingTest, QueuedTextsTakeTurnsAndAnUrgentOneCutsIn) {
 
 TEST_F(PanelLoadingTest, SignInOffersOnlyGuestAndSocial) {
     panel.ShowSignIn();
+    panel.ShowSignIn();
     EXPECT_TRUE(panel.buttomGuest->isActiveAndEnabled() && panel.buttomFacebook->isActiveAndEnabled());
     EXPECT_FALSE(panel.buttomApple->isActiveAndEnabled() || panel.buttomGameCenter->isActiveAndEnabled());
     EXPECT_FALSE(panel.particleLoading->activeSelf());
@@ -42,6 +48,17 @@ TEST_F(PanelLoadingTest, SignInOffersOnlyGuestAndSocial) {
     panel.ShowLoading();
     EXPECT_FALSE(panel.buttomGuest->isActiveAndEnabled());
     EXPECT_TRUE(panel.particleLoading->activeSelf());
+}
+
+TEST_F(PanelLoadingTest, LogoAppearsAfterAPauseAndPlaysItsIntroOnce) {
+    Step(0.3);
+    EXPECT_FALSE(isLogoShown());
+    panel.PlayLogoAnimation();  // still running: the pause must not begin again
+    Step(0.3);
+    EXPECT_TRUE(isLogoShown());
+    EXPECT_EQ(logoPlayed, "intro ");
+    Step(2.6);
+    EXPECT_EQ(logoPlayed, "intro idle ");
 }
 
 }  // namespace
