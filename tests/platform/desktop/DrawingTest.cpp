@@ -99,6 +99,21 @@ TEST_F(Drawing, StillMeshesAreBatchedAndEveryChangeToOneShowsAtOnce) {
     EXPECT_THAT(ColorAt(top), Not(LooksLike(GREEN)));
 }
 
+TEST_F(Drawing, AWorldThatStandsStillIsNotDrawnAgain) {
+    AddFloor();
+    AddCrowd();
+    DrawFrames(FRAMES_TO_BATCH);
+    const int standingStill = graphics.drawCalls();
+    world.SetActive(false);
+    DrawFrames(2);
+    EXPECT_EQ(graphics.drawCalls(), standingStill);
+
+    world.SetActive(true);
+    DrawFrames(1);
+    EXPECT_GT(graphics.drawCalls(), standingStill);
+    EXPECT_THAT(ColorAt({-0.6f, 0, 0}), LooksLike(GREEN));
+}
+
 TEST_F(Drawing, AMovingThingLeavesNoShadowBehindAndWipesNoneOut) {
     const Vec3 still{-0.8f, 0, -0.5f};
     AddFloor();
