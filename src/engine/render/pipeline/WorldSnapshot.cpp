@@ -28,8 +28,10 @@ bool SameShape(const DrawList::BlendedShape& a, const DrawList::BlendedShape& b)
 bool WorldSnapshot::Matches(const DrawList& list, const Environment& environment) const {
     return isTaken && SameView(view, list.view()) && SameLight(light, environment) &&
            std::ranges::equal(solids, list.solids,
-                              [](const MeshInstance* kept, const MeshInstance* seen) {
-                                  return kept == seen && seen->stillFrames > 0;
+                              [](const Solid& kept, const MeshInstance* seen) {
+                                  return kept.instance == seen && kept.mesh == seen->mesh.get() &&
+                                         kept.world == seen->world && kept.material == seen->material &&
+                                         kept.castsShadow == seen->castsShadow;
                               }) &&
            std::ranges::equal(vertices, list.blendedVertices, SameVertex) && indices == list.blendedIndices &&
            std::ranges::equal(shapes, list.blendedShapes, [](const Shape& kept, const DrawList::BlendedShape& seen) {
@@ -41,7 +43,10 @@ void WorldSnapshot::Take(const DrawList& list, const Environment& environment) {
     isTaken = true;
     view = list.view();
     light = environment;
-    solids.assign(list.solids.begin(), list.solids.end());
+    solids.clear();
+    for (const MeshInstance* instance : list.solids) {
+        solids.push_back({instance, instance->mesh.get(), instance->world, instance->material, instance->castsShadow});
+    }
     vertices = list.blendedVertices;
     indices = list.blendedIndices;
     shapes.clear();
