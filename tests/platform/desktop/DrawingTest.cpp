@@ -99,6 +99,38 @@ TEST_F(Drawing, StillMeshesAreBatchedAndEveryChangeToOneShowsAtOnce) {
     EXPECT_THAT(ColorAt(top), Not(LooksLike(GREEN)));
 }
 
+TEST_F(Drawing, AWorldThatStandsStillIsNotDrawnAgain) {
+    AddFloor();
+    AddCrowd();
+    DrawFrames(FRAMES_TO_BATCH);
+    const int standingStill = graphics.drawCalls();
+    world.SetActive(false);
+    DrawFrames(2);
+    EXPECT_EQ(graphics.drawCalls(), standingStill);
+
+    world.SetActive(true);
+    DrawFrames(1);
+    EXPECT_GT(graphics.drawCalls(), standingStill);
+    EXPECT_THAT(ColorAt({-0.6f, 0, 0}), LooksLike(GREEN));
+}
+
+TEST_F(Drawing, AFaceThatTheSunComesRoundToIsLitAtOnce) {
+    AddFloor();
+    AddCrowd();
+    AddMesh(world, "Block", Block(RED));
+    const Vec3 front{0, 0.2f, -0.2f};
+    Environment::current().sun = glm::normalize(Vec3(0, 0.8f, 0.6f));
+    // A travelling camera draws every frame, and the still meshes are batched.
+    for (int i = 0; i < FRAMES_TO_BATCH; ++i) {
+        camera.transform().SetPosition({0, 0, i * 0.001f});
+        DrawFrames(1);
+    }
+    const Color shaded = ColorAt(front);
+
+    Environment::current().sun = glm::normalize(Vec3(0, 0.8f, -0.6f));
+    EXPECT_GT(ColorAt(front).r, shaded.r + 0.1f);
+}
+
 TEST_F(Drawing, AMovingThingLeavesNoShadowBehindAndWipesNoneOut) {
     const Vec3 still{-0.8f, 0, -0.5f};
     AddFloor();

@@ -15,27 +15,28 @@ bool HasSettled(const MeshInstance& instance) {
 
 }  // namespace
 
-void SolidBatches::Update(const DrawList& list) {
+void SolidBatches::Update(const DrawList& list, Vec3 sun) {
     std::vector<MeshInstance*> members;
-    if (IsStillBufferStale(list)) {
+    if (IsStillBufferStale(list, sun)) {
         ++stillEdition;
         for (MeshInstance* instance : list.solids) {
             if (!HasSettled(*instance)) continue;
             instance->batch = stillEdition;
             members.push_back(instance);
         }
-        stillBuffer.Fill(members);
+        stillBuffer.Fill(members, sun);
         stillCount = members.size();
+        stillSun = sun;
         members.clear();
     }
     for (MeshInstance* instance : list.solids) {
         if (instance->batch == stillEdition) continue;
         if (list.view().Sees(instance->min - SHADOW_REACH, instance->max + SHADOW_REACH)) members.push_back(instance);
     }
-    movingBuffer.Fill(members);
+    movingBuffer.Fill(members, sun);
 }
 
-bool SolidBatches::IsStillBufferStale(const DrawList& list) const {
+bool SolidBatches::IsStillBufferStale(const DrawList& list, Vec3 sun) const {
     size_t remaining = 0;
     size_t waitingVertices = 0;
     for (const MeshInstance* instance : list.solids) {
@@ -46,7 +47,7 @@ bool SolidBatches::IsStillBufferStale(const DrawList& list) const {
             waitingVertices += geometry.casters.vertices.size() + geometry.decals.vertices.size();
         }
     }
-    return remaining != stillCount || waitingVertices >= VERTICES_WORTH_A_REBUILD;
+    return remaining != stillCount || waitingVertices >= VERTICES_WORTH_A_REBUILD || sun != stillSun;
 }
 
 }  // namespace Engine

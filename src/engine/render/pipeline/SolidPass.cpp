@@ -52,43 +52,54 @@ void main() {
     gl_Position = worldToClip * vec4(point, 1.0);
 })";
 
-constexpr std::string_view SOLID_FRAGMENT_SHADER = R"(
-uniform sampler2DShadow shadowMap;
+// The shadow's look-up is a good part of a pixel's price, and faces that the sun cannot reach go without it.
+std::string SolidFragmentShader(bool isSunless) {
+    return std::string(isSunless ? "" : "uniform sampler2DShadow shadowMap;\n")
+        .append(R"(
 in vec4 sunlit;
 in vec4 shadedAndCellX;
 in vec4 shadowPointAndCellZ;
 out vec4 result;
 void main() {
-    vec3 color = mix(shadedAndCellX.rgb, sunlit.rgb, texture(shadowMap, shadowPointAndCellZ.xyz));
+    vec3 color = )")
+        .append(isSunless ? "shadedAndCellX.rgb;"
+                          : "mix(shadedAndCellX.rgb, sunlit.rgb, texture(shadowMap, shadowPointAndCellZ.xyz));")
+        .append(R"(
     bool isDarkCell = (fract(shadedAndCellX.w) < 0.5) != (fract(shadowPointAndCellZ.w) < 0.5);
     result = vec4(isDarkCell ? color * (0.89 + 0.085 * color) : color, 1.0) * sunlit.a;
-})";
+})");
+}
 
 }  // namespace
 
-SolidPass::SolidPass() : shader(WithHaze(SOLID_VERTEX_SHADER), SOLID_FRAGMENT_SHADER) {}
+SolidPass::SolidPass()
+    : shader(WithHaze(SOLID_VERTEX_SHADER), SolidFragmentShader(false)),
+      sunlessShader(WithHaze(SOLID_VERTEX_SHADER), SolidFragmentShader(true)) {}
 
 void SolidPass::Draw(const DrawList& list, const Environment& environment, const RenderTarget& target) {
     const View& view = list.view();
     Gpu::SetBlend(Gpu::Blend::Off);
-    solids.Update(list);
+    solids.Update(list, environment.sun);
     shadows.Update(solids, view, environment);
 
     target.Clear();
     Gpu::SetDepth(Gpu::Depth::TestAndWrite);
     Gpu::SetBackFaceCulling(true);
     shadows.texture().Bind();
-    shader.Use();
-    shader.SetMatrix("worldToClip", view.worldToClip());
-    shader.SetMatrix("worldToShadowMap", shadows.worldToMap());
-    shader.Set("shadowTexel", shadows.texelSize());
-    shader.Set("sun", glm::normalize(environment.sun));
-    shader.Set("shade", environment.shade.r, environment.shade.g, environment.shade.b);
-    shader.Set("haze", environment.haze.r, environment.haze.g, environment.haze.b);
-    shader.Set("screenRight", view.right());
-    shader.Set("deckHeight", environment.deckHeight);
-    solids.moving().DrawSeen(view);
-    solids.still().DrawSeen(view);
+    for (const bool isSunless : {false, true}) {
+        const Shader& own = isSunless ? sunlessShader : shader;
+        own.Use();
+        own.SetMatrix("worldToClip", view.worldToClip());
+        own.SetMatrix("worldToShadowMap", shadows.worldToMap());
+        own.Set("shadowTexel", shadows.texelSize());
+        own.Set("sun", glm::normalize(environment.sun));
+        own.Set("shade", environment.shade.r, environment.shade.g, environment.shade.b);
+        own.Set("haze", environment.haze.r, environment.haze.g, environment.haze.b);
+        own.Set("screenRight", view.right());
+        own.Set("deckHeight", environment.deckHeight);
+        solids.moving().DrawSeen(view, isSunless);
+        solids.still().DrawSeen(view, isSunless);
+    }
 }
 
 }  // namespace Engine

@@ -15,6 +15,7 @@ public:
 
 private:
     Shader shader;
+    Shader sunlessShader;  // for the faces that the sun cannot reach
     SolidBatches solids;
     ShadowMap shadows;
 };

@@ -20,7 +20,10 @@ const Texture& WorldPainter::Draw(DrawList& list, const Environment& environment
     if (const glm::ivec2 size = list.view().pixels; !Fits(pictureTarget, size)) {
         pictureTarget = RenderTarget::Colors(picture.emplace(size.x, size.y));
         picture->DisableFiltering();
+        drawn.Forget();
     }
+    if (drawn.Matches(list, environment)) return *picture;
+    drawn.Take(list, environment);
     Draw(list, environment, *pictureTarget);
     return *picture;
 }

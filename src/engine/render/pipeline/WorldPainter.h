@@ -4,6 +4,7 @@
 
 #include "engine/render/pipeline/BlendedPass.h"
 #include "engine/render/pipeline/SolidPass.h"
+#include "engine/render/pipeline/WorldSnapshot.h"
 
 namespace Engine {
 
@@ -16,7 +17,8 @@ public:
     // The one that is drawing the present frame; null between frames.
     static WorldPainter*& current();
 
-    // Both use the list up. This one gives a picture of the view's size, good until the next call.
+    // Both use the list up. This one gives a picture of the view's size, good until the next call, and draws it only
+    // when it would differ from the last.
     const Texture& Draw(DrawList& list, const Environment& environment);
     // `target` must be a texture's, and of the view's size.
     void Draw(DrawList& list, const Environment& environment, const RenderTarget& target);
@@ -31,6 +33,7 @@ private:
     std::optional<RenderTarget> samples;
     std::optional<Texture> picture;
     std::optional<RenderTarget> pictureTarget;
+    WorldSnapshot drawn;  // what the picture shows
 };
 
 }  // namespace Engine
