@@ -7,7 +7,8 @@
 // passes along z, and widths run along x.
 namespace Golf::Art {
 
-// A square bumper standing on a corner, `radius` from its centre to each corner, 0.16 high.
+// A square bumper standing on a corner, `radius` from its centre to each corner; its drum is 0.135 high, its cushion
+// and stud reach 0.25.
 MeshPtr Rhomb(float radius = 0.25f);
 // A round, domed bumper.
 MeshPtr RoundBumper(float radius = 0.16f);
