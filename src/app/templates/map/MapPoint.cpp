@@ -5,6 +5,7 @@
 #include "engine/scene/Template.h"
 #include "foundation/record/LevelSave.h"
 #include "ui/map/ButtonMapPoint.h"
+#include "ui/map/MapPin.h"
 
 namespace Golf::App {
 namespace {
@@ -27,10 +28,18 @@ void BuildHalo(GameObject& object) {
     Motion::Breathing(halo.Icon("map/point_ring", 250, 210));
 }
 
+// Leans about the point's centre, so that its tip keeps pointing at it.
 void BuildPin(GameObject& object) {
     const Node pin = Motion::Bobbing(Node(object).At(0, 0).Group("Bob").At(0, 140).Scale(0.8f), 8, 1.6f);
     pin.Icon("map/pin", 150, 180);
-    pin.Icon("icons/quest", 96).At(0, 16);
+    Node(object).Add<UI::MapPin>().avatar = pin.Icon({}, 100).At(0, 16);
+}
+
+const UI::ButtonMapPoint* PointAfter(const UI::ButtonMapPoint& point, const GameObject& map) {
+    for (const UI::ButtonMapPoint* each : map.GetComponentsInChildren<UI::ButtonMapPoint>(true)) {
+        if (each->levelNum == point.levelNum + 1) return each;
+    }
+    return nullptr;
 }
 
 // Dresses its point for the status it has. Only the one active point needs a halo and a pin, so they come with it.
@@ -54,8 +63,9 @@ public:
             halo = Instantiate({"Halo", BuildHalo}, &gameObject());
             halo->SetSiblingIndex(0);
             // Above all pages, so that neither the next point nor the next page covers it.
-            pin = Instantiate({"Pin", BuildPin}, gameObject().parent()->parent());
-            pin->transform().SetPosition(transform().position());
+            GameObject& map = *gameObject().parent()->parent();
+            pin = Instantiate({"Pin", BuildPin}, &map);
+            pin->GetComponent<UI::MapPin>()->StandOn(*point, PointAfter(*point, map));
         }
         if (!halo) return;
         halo->SetActive(point->IsActive());
