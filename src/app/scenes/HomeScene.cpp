@@ -23,6 +23,7 @@ void BuildHomeScene() {
     AddBottomBar(ui.overlay);
     UI::PanelTopMainMenu& topBar = AddTopBar(ui.overlay, ui.front, true);
     topBar.isVisible = true;
+    KeepCountersAboveWheel(ui, topBar.gameObject());
     AddOptions(ui, topBar.gameObject()).Right(94, 4);
     AddUpdateWindow(ui);
 

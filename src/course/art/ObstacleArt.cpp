@@ -16,6 +16,8 @@ constexpr Color NAVY = 0x3B3F86_rgb;
 constexpr float CRYSTAL_SPACING = 0.2f;
 constexpr int TELEPORT_SIDES = 18;
 constexpr float TELEPORT_TOP = 0.035f;
+constexpr int RHOMB_SIDES = 4;
+constexpr int ROUND_SIDES = 24;
 
 void CrystalCluster(MeshBuilder& builder) {
     constexpr Color DARK = 0xA3149A_rgb;
@@ -61,31 +63,51 @@ void Padlock(MeshBuilder& builder) {
     builder.Flat({{0, 0.02f}, {0.02f, -0.045f}, {-0.02f, -0.045f}}, 0.057f, KEYHOLE);
 }
 
+// A bumper as a toy's: a white, bevelled drum on a navy foot, banded in indigo, under a glossy coral cushion that
+// carries a gold stud. `sides` 4 stands it on a corner; its corners are `radius` out.
+void Bumper(MeshBuilder& builder, float radius, int sides) {
+    constexpr float RIM = 0.135f;  // the drum's top
+    constexpr float BEVEL = 0.018f;
+    constexpr Color CORAL_SHADE = 0xE0404F_rgb;
+    constexpr Color CORAL_GLOSS = 0xFF9A86_rgb;
+    constexpr Color GOLD_SHADE = 0xE89A10_rgb;
+    constexpr Color NAVY_FOOT = 0x2E2F8F_rgb;
+    const float r = radius;
+    builder.Lathe({},
+                  {{r - 0.03f, RIM, WHITE},
+                   {r - BEVEL * 0.3f, RIM - BEVEL * 0.3f, WHITE},
+                   {r, RIM - BEVEL, WHITE},
+                   {r, 0.062f, WHITE},
+                   {r, 0.03f, INDIGO},
+                   {r, 0.02f, WHITE},
+                   {r + 0.012f, 0.012f, NAVY_FOOT},
+                   {r + 0.012f, 0, NAVY_FOOT}},
+                  sides);
+    // The cushion stops short of the rim, so that a white ring frames it.
+    const float cushion = r - 0.035f;
+    const float stud = 0.3f * r;
+    builder.Lathe({},
+                  {{0, 0.25f, GOLD},
+                   {stud * 0.7f, 0.245f, GOLD},
+                   {stud, 0.23f, COIN_GOLD},
+                   {stud, 0.205f, GOLD_SHADE},
+                   {stud * 1.2f, 0.192f, CORAL_GLOSS},
+                   {cushion * 0.6f, 0.178f, CORAL_GLOSS},
+                   {cushion * 0.85f, 0.165f, CORAL},
+                   {cushion, 0.15f, CORAL},
+                   {cushion, RIM + 0.004f, CORAL_SHADE},
+                   {cushion - 0.01f, RIM - 0.004f, CORAL_SHADE}},
+                  sides);
+}
+
 }  // namespace
 
 MeshPtr Rhomb(float radius) {
-    return Mesh::Lazy([=](MeshBuilder& builder) {
-        const Outline outline = Circle(radius, 4);
-        builder.Loft(
-            outline,
-            {{-0.02f, 0.135f, WHITE}, {0, 0.11f, WHITE}, {0, 0.085f, WHITE}, {0, 0.035f, INDIGO}, {0, 0, WHITE}});
-        builder.Lathe({}, {{0, 0.21f, GOLD}, {radius * 0.3f, 0.18f, GOLD}, {radius * 0.7f, 0.135f, CORAL}}, 4);
-    });
+    return Mesh::Lazy([=](MeshBuilder& builder) { Bumper(builder, radius, RHOMB_SIDES); });
 }
 
 MeshPtr RoundBumper(float radius) {
-    return Mesh::Lazy([=](MeshBuilder& builder) {
-        builder.Lathe({},
-                      {{radius * 0.3f, 0.175f, GOLD},
-                       {radius * 0.55f, 0.16f, CORAL},
-                       {radius * 0.74f, 0.135f, CORAL},
-                       {radius - 0.02f, 0.135f, WHITE},
-                       {radius, 0.11f, WHITE},
-                       {radius, 0.085f, WHITE},
-                       {radius, 0.035f, INDIGO},
-                       {radius, 0, WHITE}},
-                      24);
-    });
+    return Mesh::Lazy([=](MeshBuilder& builder) { Bumper(builder, radius, ROUND_SIDES); });
 }
 
 MeshPtr Crystals(int variant) {

@@ -7,9 +7,10 @@
 // passes along z, and widths run along x.
 namespace Golf::Art {
 
-// A square bumper standing on a corner, `radius` from its centre to each corner, 0.16 high.
+// A square bumper standing on a corner, `radius` from its centre to each corner; its drum is 0.135 high, its cushion
+// and stud reach 0.25.
 MeshPtr Rhomb(float radius = 0.25f);
-// A round, domed bumper.
+// The same bumper on a round drum of `radius`.
 MeshPtr RoundBumper(float radius = 0.16f);
 // Hazard crystals of variant 1, 2 or 3: one cluster of radius 0.09, then rows of two and of three, 0.2 apart along x.
 MeshPtr Crystals(int variant);

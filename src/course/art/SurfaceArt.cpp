@@ -12,9 +12,15 @@ namespace Golf::Art {
 namespace {
 
 constexpr float LAYER = 0.002f;  // between two coats of paint
-constexpr float POOL_CORNER = 0.22f;
+// Round enough to read as a pond; a ball that drowns in the water's square corner still touches the drawn water.
+constexpr float POOL_CORNER = 0.32f;
 constexpr float POOL_MARGIN = 0.018f;  // so that no ball drowns on what looks like land
-constexpr float FLOE_CORNER = 0.17f;
+// How much rounder a bunker is drawn than it acts: its far corners stay within a ball of the sand.
+constexpr float BUNKER_ROUNDING = 0.13f;
+// A bunker curves like a bean, by this share of its wander; the rest meanders.
+constexpr float BUNKER_BEND = 0.7f;
+// The cut across each corner of a floe, along either side: its corner stays within a ball of the ice.
+constexpr float FLOE_CHAMFER = 0.08f;
 
 struct PadColors {
     Color arrows;
@@ -69,30 +75,42 @@ Outline Subdivided(const Outline& outline, float step) {
     return fine;
 }
 
-// A rounded rectangle whose edge meanders, as a pool's or a bunker's does.
-Outline WavyShore(Vec2 size, float cornerRadius) {
+// A rounded rectangle whose edge meanders, as a pool's or a bunker's does. With `bend` (0 to 1) both long sides bow
+// the same way, as a bean's do; the whole edge strays at most SHORE_WANDER.
+Outline WavyShore(Vec2 size, float cornerRadius, float bend = 0) {
     constexpr float WAVELENGTH = 0.9f;
     constexpr float CORNER_REACH = 0.75f;
-    Outline shore = Subdivided(Outlines::RoundedRectangle(size, cornerRadius, 6), 0.05f);
+    Outline shore = Subdivided(Outlines::RoundedRectangle(size, cornerRadius, 8), 0.05f);
     // An odd number, so that no two sides are alike.
     const float waves = std::max(std::round((size.x + size.y) / WAVELENGTH), 1.0f) * 2 + 1;
-    const float phase = RandomFor(size).Range(0.0f, 2 * PI);
+    RandomStream random = RandomFor(size);
+    const float phase = random.Range(0.0f, 2 * PI);
+    const bool isLong = size.x >= size.y;
+    const float length = isLong ? size.x : size.y;
+    const float bowSide = random.Range(0.0f, 1.0f) < 0.5f ? -1.0f : 1.0f;
     for (std::size_t i = 0; i < shore.size(); ++i) {
         const float around = 2 * PI * static_cast<float>(i) / static_cast<float>(shore.size());
         // The sides bulge and the corners give way, or the shape would be a cushion's.
         const Vec2 reach = glm::abs(2.0f * shore[i] / size);
         const float bulge = std::cos(PI * std::min(reach.x * reach.y / CORNER_REACH, 1.0f));
-        const float swell = 0.55f * bulge + 0.45f * std::sin(waves * around + phase);
+        const float swell = (1 - bend) * (0.7f * bulge + 0.3f * std::sin(waves * around + phase));
         shore[i] *= 1.0f + 2 * SHORE_WANDER * swell / size;
+        const float bow = bowSide * bend * SHORE_WANDER * std::cos(PI * (isLong ? shore[i].x : shore[i].y) / length);
+        (isLong ? shore[i].y : shore[i].x) += bow;
     }
     return shore;
 }
 
-// One whose edge is broken, as a floe's is.
-Outline JaggedShore(Vec2 size, float cornerRadius) {
-    Outline shore = Subdivided(Outlines::RoundedRectangle(size, cornerRadius, 1), 0.45f);
+// A floe: its corners are cut and its sides break into facets that lean in and out by turns, as cracked ice does.
+Outline JaggedShore(Vec2 size) {
+    constexpr float FACET = 0.3f;
+    const float cut = std::min(FLOE_CHAMFER, 0.3f * std::min(size.x, size.y));
+    Outline shore = Subdivided(Outlines::RoundedRectangle(size, cut, 1), FACET);
     RandomStream random = RandomFor(size);
-    for (Vec2& point : shore) point *= 1.0f + 2 * SHORE_WANDER * random.Range(-1.0f, 1.0f) / size;
+    for (std::size_t i = 0; i < shore.size(); ++i) {
+        const float stray = i % 2 ? random.Range(-1.0f, -0.3f) : random.Range(0.3f, 1.0f);
+        shore[i] *= 1.0f + 2 * SHORE_WANDER * stray / size;
+    }
     return shore;
 }
 
@@ -171,7 +189,7 @@ void AddRipples(GameObject& water, Vec2 size) {
 MeshPtr Sand(Vec2 size, float cornerRadius) {
     return Mesh::Lazy([=](MeshBuilder& builder) {
         const auto painted = builder.With(Finish::Decal);
-        Coats(builder, WavyShore(size, cornerRadius), size, 3 * LAYER,
+        Coats(builder, WavyShore(size, cornerRadius + BUNKER_ROUNDING, BUNKER_BEND), size, 3 * LAYER,
               {{0.02f, 0xFFF3CF_rgb}, {0.048f, 0xDDA653_rgb}, {0.14f, SAND_YELLOW}, {0.16f, 0xFFE7A8_rgb, true}});
         Scatter(builder, size, 0.32f, [&] { Squiggle(builder, {}, 0xE8B865_rgb); });
     });
@@ -180,16 +198,17 @@ MeshPtr Sand(Vec2 size, float cornerRadius) {
 MeshPtr Ice(Vec2 size, Banks banks) {
     return Mesh::Lazy([=](MeshBuilder& builder) {
         const auto painted = builder.With(Finish::Decal);
-        Coats(builder, banks == Banks::Free ? JaggedShore(size, FLOE_CORNER) : Outlines::Rectangle(size), size,
-              3 * LAYER, {{0.028f, WHITE}, {0.058f, 0x8FE0F7_rgb}, {0.14f, ICE_BLUE}, {0.16f, 0xCDF8FF_rgb, true}});
-        const auto gleam = [&](float x, float width, float length) {
-            const Vec2 half(length * 0.6f, length);
-            const Vec2 left(x, 0), right(x + width, 0);
-            builder.Flat({left - half, right - half, right + half, left + half}, 0, WHITE);
+        Coats(builder, banks == Banks::Free ? JaggedShore(size) : Outlines::Rectangle(size), size, 3 * LAYER,
+              {{0.028f, WHITE}, {0.058f, 0x8FE0F7_rgb}, {0.14f, ICE_BLUE}, {0.16f, 0xCDF8FF_rgb, true}});
+        // Streaks of reflected sky, slanting across the floe as on glass.
+        const auto gleam = [&](float z, float width, float length) {
+            const Vec2 half(length, length * 0.45f);
+            const Vec2 near(0, z), far(0, z + width);
+            builder.Flat({near - half, near + half, far + half, far - half}, 0, WHITE.WithAlpha(0.85f));
         };
         Scatter(builder, size, 0.4f, [&] {
-            gleam(-0.06f, 0.05f, 0.1f);
-            gleam(0.025f, 0.02f, 0.11f);
+            gleam(-0.05f, 0.035f, 0.13f);
+            gleam(0.02f, 0.016f, 0.09f);
         });
     });
 }

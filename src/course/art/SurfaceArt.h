@@ -25,7 +25,7 @@ constexpr float SHORE_WANDER = 0.04f;
 // Surfaces fill `size` (x by z) with a rim and a darker bank. Make them at their true size: scaling stretches the rim.
 MeshPtr Water(Vec2 size, Banks banks = Banks::Free);
 void AddRipples(GameObject& water, Vec2 size);
-// `cornerRadius` is limited to half the shorter side.
+// `cornerRadius` is the one that the ball meets; the drawing is a little rounder, and neither exceeds half a side.
 MeshPtr Sand(Vec2 size, float cornerRadius = 0.2f);
 MeshPtr Ice(Vec2 size, Banks banks = Banks::Free);
 

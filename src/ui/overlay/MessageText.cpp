@@ -16,8 +16,27 @@ void MessageText::ShowAnimated(const std::string& title, const std::string& subt
     StopAllCoroutines();
     panel->SetActive(false);
     textTitle->SetText(title);
+    SizeTitleFor(title);
     if (textSubTitle) textSubTitle->SetText(subtitle);
     StartCoroutine(Present(hideTime));
+}
+
+bool MessageText::IsCount(std::string_view title) {
+    std::size_t letters = 0;
+    for (const char byte : title) {
+        if (byte == '\n' || byte == '<') return false;
+        // Blanks pad a count; a UTF-8 continuation byte is part of the letter before it.
+        if (byte != ' ' && (static_cast<unsigned char>(byte) & 0xC0) != 0x80) ++letters;
+    }
+    return letters > 0 && letters <= COUNT_LETTERS;
+}
+
+void MessageText::SizeTitleFor(const std::string& title) {
+    if (countSize <= 0) return;
+    if (sentenceSize <= 0) sentenceSize = textTitle->style().size;
+    TextStyle style = textTitle->style();
+    style.size = IsCount(title) ? countSize : sentenceSize;
+    textTitle->SetStyle(style);
 }
 
 Routine MessageText::Present(float hideTime) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "course/hud/IMessageLine.h"
 #include "engine/motion/Animator.h"
 #include "engine/ui/Text.h"
@@ -18,6 +20,13 @@ public:
     void Hide() override;
     bool isShowing() const override { return panel->activeSelf(); }
 
+    // A count (" 3! ", " GO! ") shows in this size, so that it stands out from the sentences; 0 gives it the title's
+    // own size.
+    float countSize = 0;
+    // Counts are this short once their blanks are dropped; a longer title is a sentence.
+    static constexpr std::size_t COUNT_LETTERS = 4;
+    static bool IsCount(std::string_view title);
+
     int tmpPoints = 0;
     Handle<Animator> animator;  // "Show" and "Hide"
     Handle<GameObject> panel;
@@ -25,6 +34,9 @@ public:
     Handle<Text> textSubTitle;  // may be absent
 
 private:
+    float sentenceSize = 0;  // the title's own, kept while a count is shown
+
+    void SizeTitleFor(const std::string& title);
     Routine Present(float hideTime);
     Routine PresentPoints(int sum);
 };

@@ -6,6 +6,7 @@
 #include "course/art/Scenery.h"
 #include "course/art/SurfaceArt.h"
 #include "course/art/WorldPalette.h"
+#include "course/ball/Ball.h"
 #include "engine/draw2d/Sprite.h"
 #include "support/EngineTest.h"
 
@@ -47,6 +48,19 @@ TEST_F(ArtTest, SizedPiecesCoverTheirFootprint) {
             expectCovered(mesh, 0.005f);
         }
         for (const MeshPtr& patch : {Water(size), Sand(size), Ice(size)}) expectCovered(patch, 1.5f * SHORE_WANDER);
+    }
+}
+
+// A bumper's drum is what the ball bounces off: drawn wider, the ball would stop short of it, narrower, sink into it.
+TEST_F(ArtTest, BumpersAreDrawnWhereTheBallMeetsThem) {
+    for (const float radius : {0.12f, 0.16f, 0.25f}) {
+        for (const MeshPtr& bumper : {Rhomb(radius), RoundBumper(radius)}) {
+            const Mesh::Geometry& geometry = bumper->geometry();
+            for (const float reach : {geometry.max.x, -geometry.min.x, geometry.max.z, -geometry.min.z}) {
+                EXPECT_GE(reach, radius * 0.99f) << radius;
+                EXPECT_LE(reach, radius + World::Ball::RADIUS / 2) << radius;
+            }
+        }
     }
 }
 

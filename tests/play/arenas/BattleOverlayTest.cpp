@@ -1,6 +1,8 @@
 #include "app/InProcessServer.h"
+#include "engine/ui/Canvas.h"
 #include "play/arenas/ArenasTest.h"
 #include "ui/battle/overlay/PanelTopBattle.h"
+#include "ui/battle/overlay/UIPanelChat.h"
 
 namespace Golf::UI {
 namespace {
@@ -58,6 +60,30 @@ TEST_F(BattleOverlayTest, AnEmojiReachesTheOpponentAndClosesTheChat) {
     }
     EXPECT_THAT(received, ElementsAre(Battle::Emoji::Angry, Battle::Emoji::Silly));
     EXPECT_EQ(battle().Session->Local()->HitsUsed(), 0);
+}
+
+TEST_F(BattleOverlayTest, TheOpenChatLeavesTheBallAndItsRingInSight) {
+    constexpr float RING_RADIUS = 0.16f;  // world units
+    constexpr float VIEW_HEIGHT = 5;      // world units from the bottom of the screen to its top
+    EnterBattleWithRival();
+    for (const auto& [width, height] : {std::pair{1080, 1920}, {540, 1170}, {1280, 720}}) {
+        Screen::SetSize(width, height);
+        Press(CHAT);
+        Step(0.5);
+        GameObject& card = *FindComponent<UIPanelChat>()->grid->parent();
+        const Rect rect = RectTransform::Of(card).rect();
+        const Vec3 origin = card.transform().position();
+        const Vec2 low = Canvas::WorldToScreen(origin + Vec3(rect.min, 0) / Canvas::UNITS_PER_WORLD_UNIT);
+        const Vec2 high = Canvas::WorldToScreen(origin + Vec3(rect.max, 0) / Canvas::UNITS_PER_WORLD_UNIT);
+        const Json ball = Look()["level"]["ballScreen"];
+        const float ballTop = ball[1].AsFloat(), ballX = ball[0].AsFloat();
+        const float ring = RING_RADIUS * static_cast<float>(height) / VIEW_HEIGHT;
+        const bool isBeside = ballX + ring < low.x || ballX - ring > high.x;
+        EXPECT_TRUE(isBeside || ballTop - ring > high.y) << width << "x" << height << ": the card reaches " << high.y;
+        if (width == 1080) Screenshot("battle-chat");
+        Press(CHAT);
+        Step(0.5);
+    }
 }
 
 TEST_F(BattleOverlayTest, LeavingThroughPauseEndsTheMatchAndTheNextBattleWorks) {

@@ -42,6 +42,27 @@ TEST_F(OverlayTest, TheTopBarFollowsHitsAndScore) {
                     bar.barScore->bar->size().x - 2 * bar.barScore->handle->anchoredPosition().x);
 }
 
+TEST_F(OverlayTest, ACountStandsOutOnTheBannerAndTheSentencesAroundItKeepTheirSize) {
+    Play();
+    MessageText& message = *hub().message;
+    const float sentence = message.textTitle->style().size;
+    ASSERT_GT(message.countSize, sentence);
+    const std::pair<const char*, bool> titles[] = {{"Wait for Opponent", false},
+                                                   {" 3! ", true},
+                                                   {" 1! ", true},
+                                                   {" GO! ", true},
+                                                   {"TIME IS UP...", false},
+                                                   {"+3 Hits!", false},
+                                                   {"<size=60%>YOU MADE IT!\n0:12", false},
+                                                   {" 10 ", true}};
+    for (const auto& [title, isCount] : titles) {
+        message.ShowAnimated(title, 1);
+        Step(0.1);
+        EXPECT_EQ(message.textTitle->style().size, isCount ? message.countSize : sentence) << title;
+        if (std::string_view(title) == " 3! ") Screenshot("hud-count");
+    }
+}
+
 TEST_F(OverlayTest, PointsAddUpOnTheBannerUntilItHasGone) {
     Play();
     MessageText& message = *hub().message;

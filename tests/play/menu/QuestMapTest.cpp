@@ -2,6 +2,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTree.h"
 #include "play/menu/MenuTest.h"
+#include "ui/map/MapPin.h"
 #include "ui/map/ScreenQuestMap.h"
 
 namespace Golf {
@@ -111,6 +112,30 @@ TEST_F(QuestMapTest, RecreatedPointsKeepTheirPlacesAndNumbers) {
     EXPECT_FALSE(old);
     EXPECT_EQ(std::ssize(map().mapPoints()), GameFlow::LEVEL_NUM_TOTAL_HARDCODE);
     EXPECT_LT(glm::distance(PlaceOf(Point(3)), place), 0.1f);
+}
+
+TEST_F(QuestMapTest, ThePinShowsTheAvatarAndLeavesTheNextNumberInSight) {
+    // From the avatar's centre to the next number's, in map units: half the pin's frame and half a two-figure label.
+    constexpr float CLEAR = 54 + 36;
+    StartAtHome();
+    record().UserAvatar = "fox";
+    const std::vector<UI::ButtonMapPoint*> points = map().mapPoints();
+    for (std::size_t level = 1; level < points.size(); ++level) {
+        map().UpdateMapPoints(static_cast<int>(level) - 1);
+        Step(0.1);
+        const std::vector<UI::MapPin*> pins = map().contentMaps->GetComponentsInChildren<UI::MapPin>();
+        ASSERT_EQ(pins.size(), 1u) << level;
+        const UI::ButtonMapPoint& here = *points[level - 1];
+        const UI::ButtonMapPoint& next = *points[level];
+        const float worldPerUnit = glm::distance(Vec2(here.transform().position()), Vec2(next.transform().position())) /
+                                   glm::distance(here.GetPosition(), next.GetPosition());
+        const Vec2 pin = pins.front()->avatar->transform().position();
+        EXPECT_GT(glm::distance(pin, Vec2(next.label->transform().position())) / worldPerUnit, CLEAR) << level;
+        EXPECT_EQ(pins.front()->avatar->sprite.name(), "avatars/fox") << level;
+    }
+    record().UserAvatar = "owl";
+    Step(0.1);
+    EXPECT_EQ(map().contentMaps->GetComponentInChildren<UI::MapPin>()->avatar->sprite.name(), "avatars/owl");
 }
 
 // The worst case: each loss is of the dearest level so far, and nothing recharges or is won meanwhile.

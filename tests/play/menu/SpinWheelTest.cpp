@@ -1,4 +1,7 @@
+#include "engine/ui/UiTree.h"
 #include "play/menu/MenuTest.h"
+#include "ui/currency/Generator.h"
+#include "ui/menu/PanelTopMainMenu.h"
 #include "ui/wheel/WindowSpinWheel.h"
 
 namespace Golf {
@@ -46,6 +49,39 @@ TEST_F(SpinWheelTest, FreeSpinStopsOnItsPrizeAndItsCountdownSurvivesARestart) {
     Do(R"({"do":"skip","seconds":7200})");
     Press("WindowSpinWheel.Open");
     EXPECT_TRUE(CanTap(FREE_SPIN));
+}
+
+// Back to front, where each of these is first drawn.
+std::vector<std::size_t> DrawOrder(const std::vector<const GameObject*>& objects) {
+    std::vector<std::size_t> order(objects.size(), 0);
+    std::size_t index = 0;
+    UiTree::Walk([&](Graphic& graphic, const UiState&) {
+        ++index;
+        for (std::size_t i = 0; i < objects.size(); ++i) {
+            if (!order[i] && graphic.gameObject().IsChildOf(*objects[i])) order[i] = index;
+        }
+    });
+    return order;
+}
+
+TEST_F(SpinWheelTest, ThePrizeLandsOnCountersAboveTheDimmerThatTakeNoTapMeanwhile) {
+    StartAtHome();
+    const GameObject& counter = FindComponent<UI::PanelTopMainMenu>()->panelCoins->gameObject();
+    OpenRiggedWheel();
+    const GameObject& dimmer = *wheel().gameObject().FindChild("Dimmer");
+    Tap(FREE_SPIN);
+    Step(SPIN_SECONDS);
+    ASSERT_FALSE(FindComponent<UI::Generator>()->activeCurrencies.empty());
+    const GameObject& coin = FindComponent<UI::Generator>()->activeCurrencies.front()->gameObject();
+    const std::vector<std::size_t> order = DrawOrder({&dimmer, &counter, &coin});
+    EXPECT_LT(order[0], order[1]);
+    EXPECT_LT(order[1], order[2]);
+    EXPECT_FALSE(CanTap("PanelTopMainMenu.OnClickCoins"));
+
+    Step(FLIGHT_SECONDS);
+    Press("WindowSpinWheel.Close");
+    EXPECT_TRUE(Windows().empty());
+    EXPECT_TRUE(CanTap("PanelTopMainMenu.OnClickCoins"));
 }
 
 TEST_F(SpinWheelTest, AdSpinNeedsTheWholeVideoAndLeavesTheCountdownAlone) {

@@ -9,7 +9,11 @@ namespace Golf::App {
 namespace {
 
 constexpr int EMOJIS_IN_A_ROW = 5;
-constexpr float EMOJI_SIZE = 132;
+constexpr int EMOJI_ROWS = 2;
+// Small enough that the open chat fits between its button and the pause button.
+constexpr float EMOJI_SIZE = 104;
+constexpr float EMOJI_GAP = 16;
+constexpr float CHAT_PADDING = 32;
 
 void BuildEmojiButton(GameObject& object) {
     const Node cell = Node(object).Size(EMOJI_SIZE, EMOJI_SIZE);
@@ -81,20 +85,26 @@ Node AddCountdownButton(Node parent, float width, std::string text, Handle<Image
     return button;
 }
 
+// The panel opens beside its button, low on the screen, so that it never covers the ball on its tee.
 void AddChat(Node parent) {
-    const Node root = parent.Group("[Panel] Chat").BottomLeft(Theme::MARGIN, 250);
-    const Node card = root.Card(800, 344, Theme::RADIUS_LARGE_CARD).Pivot(0, 0).BlocksTouches();
+    constexpr float BUTTON_SIZE = 146;
+    constexpr Vec2 BUTTON_CENTRE{114, 140};
+    const Node root =
+        parent.Group("[Panel] Chat").BottomLeft(BUTTON_CENTRE.x + BUTTON_SIZE / 2 + Theme::GAP, Theme::MARGIN);
+    const auto span = [](int count) { return count * EMOJI_SIZE + (count - 1) * EMOJI_GAP + 2 * CHAT_PADDING; };
+    const Node card =
+        root.Card(span(EMOJIS_IN_A_ROW), span(EMOJI_ROWS), Theme::RADIUS_LARGE_CARD).Pivot(0, 0).BlocksTouches();
     const auto alpha = Motion::Alpha(root);
 
     auto& chat = root.Add<UI::UIPanelChat>();
     chat.originButtonEmoji = {"Emoji", BuildEmojiButton};
-    chat.grid = card.Grid(EMOJIS_IN_A_ROW, 18);
+    chat.grid = card.Grid(EMOJIS_IN_A_ROW, EMOJI_GAP);
     chat.canvasGroup = root;
     chat.animator = root.Add<Animator>().OnBool(
         "IsVisible", Motion::Pop(root, 0.25f).Float(alpha, {{0, 0}, {0.1f, 1}}),
         Clip().Scale(root, {{0, 1}, {0.15f, 0.6f, Ease::InCubic}}).Float(alpha, {{0, 1}, {0.15f, 0}}));
-    parent.IconButton(Theme::CREAM, 146, "icons/emoji")
-        .BottomLeft(114, 140)
+    parent.IconButton(Theme::CREAM, BUTTON_SIZE, "icons/emoji")
+        .BottomLeft(BUTTON_CENTRE.x, BUTTON_CENTRE.y)
         .OnClick(HANDLER(chat, SwitchPanelVisibility));
 }
 

@@ -5,6 +5,7 @@
 #include "engine/scene/Template.h"
 #include "foundation/record/LevelSave.h"
 #include "ui/map/ButtonMapPoint.h"
+#include "ui/map/MapPin.h"
 
 namespace Golf::App {
 namespace {
@@ -20,8 +21,6 @@ constexpr Look ACTIVE{"map/point_active", Theme::GOLD.lip, 196};
 constexpr Look COMPLETED{"map/point_completed", Theme::BLUE.lip, 156};
 constexpr float FACE_LIFT = 0.065f;  // of the disc's width: its face lies above the middle of its picture
 constexpr float NUMBER_SIZE = 0.36f;
-constexpr float PIN_LEAN = 96;     // sideways from the point, so that the pin leaves the next point's number free
-constexpr float STRAIGHT_ON = 60;  // a next point closer than this to straight above counts as right above
 
 void BuildHalo(GameObject& object) {
     const Node halo = Node(object).At(0, -6);
@@ -29,10 +28,18 @@ void BuildHalo(GameObject& object) {
     Motion::Breathing(halo.Icon("map/point_ring", 250, 210));
 }
 
+// Leans about the point's centre, so that its tip keeps pointing at it.
 void BuildPin(GameObject& object) {
     const Node pin = Motion::Bobbing(Node(object).At(0, 0).Group("Bob").At(0, 140).Scale(0.8f), 8, 1.6f);
     pin.Icon("map/pin", 150, 180);
-    pin.Icon("icons/quest", 96).At(0, 16);
+    Node(object).Add<UI::MapPin>().avatar = pin.Icon({}, 100).At(0, 16);
+}
+
+const UI::ButtonMapPoint* PointAfter(const UI::ButtonMapPoint& point, const GameObject& map) {
+    for (const UI::ButtonMapPoint* each : map.GetComponentsInChildren<UI::ButtonMapPoint>(true)) {
+        if (each->levelNum == point.levelNum + 1) return each;
+    }
+    return nullptr;
 }
 
 // Dresses its point for the status it has. Only the one active point needs a halo and a pin, so they come with it.
@@ -56,8 +63,9 @@ public:
             halo = Instantiate({"Halo", BuildHalo}, &gameObject());
             halo->SetSiblingIndex(0);
             // Above all pages, so that neither the next point nor the next page covers it.
-            pin = Instantiate({"Pin", BuildPin}, gameObject().parent()->parent());
-            pin->transform().SetPosition(transform().TransformPoint(Vec3(PinSide() * PIN_LEAN, 0, 0)));
+            GameObject& map = *gameObject().parent()->parent();
+            pin = Instantiate({"Pin", BuildPin}, &map);
+            pin->GetComponent<UI::MapPin>()->StandOn(*point, PointAfter(*point, map));
         }
         if (!halo) return;
         halo->SetActive(point->IsActive());
@@ -69,19 +77,6 @@ public:
     }
 
 private:
-    // -1 to the left, 1 to the right: away from the next point, or towards the middle of the map when it is right
-    // above.
-    float PinSide() const {
-        const Vec3 place = transform().position();
-        for (const UI::ButtonMapPoint* next : FindComponents<UI::ButtonMapPoint>(true)) {
-            if (next->levelNum != point->levelNum + 1) continue;
-            const float away = transform().InverseTransformPoint(next->transform().position()).x;
-            if (std::abs(away) >= STRAIGHT_ON) return away > 0 ? -1.f : 1.f;
-        }
-        const float fromMiddle = place.x - gameObject().parent()->parent()->transform().position().x;
-        return fromMiddle > 0 ? -1.f : 1.f;
-    }
-
     Handle<GameObject> halo;
     Handle<GameObject> pin;
 };

@@ -36,6 +36,8 @@ void AddLeaderBoardScreen(Node screens);
 // Each adds its window to the interface, and the button that opens it to `parent`.
 Node AddSpinWheel(const Interface& ui, Node parent);
 Node AddOptions(const Interface& ui, Node parent);
+// Lifts the counters of `topBar`, and the coins that fly to them, above the wheel's window while it is up.
+void KeepCountersAboveWheel(const Interface& ui, GameObject& topBar);
 
 void AddUpdateWindow(const Interface& ui);
 // The quest level's win window opens it.

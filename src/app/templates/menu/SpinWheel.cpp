@@ -1,7 +1,9 @@
 #include "app/templates/kit/Kit.h"
 #include "app/templates/menu/MenuParts.h"
 #include "foundation/progress/GameData.h"
+#include "ui/currency/Generator.h"
 #include "ui/wheel/ButtonSpinWheel.h"
+#include "ui/wheel/CountersAboveWheel.h"
 #include "ui/wheel/WindowSpinWheel.h"
 
 namespace Golf::App {
@@ -97,6 +99,16 @@ Node AddSpinWheel(const Interface& ui, Node parent) {
                            .Looping();
     button.animatorButton = node.Add<Animator>().OnBool("Shake", shake, Clip().Float(tilt, {{0, 0}}));
     return node;
+}
+
+void KeepCountersAboveWheel(const Interface& ui, GameObject& topBar) {
+    auto& raised = topBar.AddComponent<UI::CountersAboveWheel>();
+    raised.window = ui.manager.windowSpinWheel;
+    raised.counters = topBar.AddComponent<Canvas>();
+    CanvasGroup* touches = topBar.GetComponent<CanvasGroup>();
+    raised.countersTouches = touches ? *touches : topBar.AddComponent<CanvasGroup>();
+    const GameObject& front = ui.front;
+    raised.flights = front.GetComponentInChildren<UI::Generator>()->gameObject().AddComponent<Canvas>();
 }
 
 }  // namespace Golf::App

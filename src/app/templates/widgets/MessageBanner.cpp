@@ -7,6 +7,7 @@ namespace Golf::App {
 
 Node AddMessageBanner(Node parent) {
     constexpr float HIDE_TIME = 0.25f;
+    constexpr float COUNT_SIZE = 150;  // a battle's count to its start, the size of a win's score
     const Node root = parent.Group("Message").Top(0, 420);
     const Node panel = root.Group("Panel").Hidden();
 
@@ -14,6 +15,7 @@ Node AddMessageBanner(Node parent) {
     message.panel = panel;
     message.textTitle = panel.Paragraph("", 76, 960, 170).Outlined();
     message.textTitle->SetStyle({.size = 76});
+    message.countSize = COUNT_SIZE;
     message.textSubTitle = panel.Label("", 52).Outlined().Tint(Theme::GOLD.top).MaxWidth(960).At(0, -100);
 
     const auto alpha = Motion::Alpha(panel);
