@@ -36,6 +36,8 @@ public:
     // The free hits are spent and the player cannot pay for more: the offer has nothing left to give.
     virtual bool IsAdditionalHitsUsed() const = 0;
     virtual void ResetAdditionalHits() = 0;
+    // Takes the offer away without giving up the level; false when it was not open.
+    virtual bool CloseAdditionalHitsWindow() = 0;
 
     // Lifts a power-up's button above the tutorial's overlay and tells where it is; nothing without such a button.
     virtual std::optional<Engine::Vec3> LiftPowerUpButton(PowerUpID id) = 0;

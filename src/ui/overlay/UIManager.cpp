@@ -118,6 +118,12 @@ void UIManager::ResetAdditionalHits() {
     windowAdditionalHits->ReserHits();
 }
 
+bool UIManager::CloseAdditionalHitsWindow() {
+    if (!windowAdditionalHits->IsVisible) return false;
+    windowAdditionalHits->Close();
+    return true;
+}
+
 std::optional<Vec3> UIManager::LiftPowerUpButton(PowerUpID id) {
     ButtonPowerUp* button = panelBottom->PowerUp(id);
     if (!button) return std::nullopt;

@@ -47,6 +47,7 @@ public:
     void OpenAdditionalHitsWindow(const World::LevelData& data) override;
     bool IsAdditionalHitsUsed() const override;
     void ResetAdditionalHits() override;
+    bool CloseAdditionalHitsWindow() override;
 
     std::optional<Vec3> LiftPowerUpButton(PowerUpID id) override;
     bool IsPowerUpInfoVisible() const override;

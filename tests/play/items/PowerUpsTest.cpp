@@ -26,6 +26,19 @@ protected:
         return place == 1 ? "ButtonPowerUp.OnClick" : fmt::format("ButtonPowerUp.OnClick#{}", place);
     }
 
+    // On the level that unlocks it, where the gift holds that power-up; ends with its lesson over the offer of hits.
+    void LastHitFetchesTheLessonsGift(PowerUpID id) {
+        lane.data.num = PowerUpsManager::instance().Find(id)->UnlockLevel() + 1;
+        lane.data.startHits = 1;
+        ProgressManager::playerData().Levels.resize(lane.data.num);
+        lane.AddPickUp("Gift", {0, -1.5f}).variant = static_cast<int>(id);
+        Play();
+        Shoot(Lane::AHEAD, POWER);
+        Tap("WindowGift.Close");
+        UntilWindow("WindowAdditionalHits");
+        Step(1.5);
+    }
+
     void Use(PowerUpID id) {
         Tap(ButtonOf(id));
         Tap("WindowPowerUpInfo.OnClickUse");
@@ -128,18 +141,22 @@ TEST_F(PowerUpsTest, TheGiftOfAnUnlockingLevelLeadsThePlayerToItsButton) {
 }
 
 TEST_F(PowerUpsTest, ThatLessonDoesNotTrapAPlayerWhoseLastHitFetchedTheGift) {
-    lane.data.num = PowerUpsManager::instance().Find(PowerUpID::coins_magnet)->UnlockLevel() + 1;
-    lane.data.startHits = 1;
-    ProgressManager::playerData().Levels.resize(lane.data.num);
-    lane.AddPickUp("Gift", {0, -1.5f}).variant = 2;
-    Play();
-    Shoot(Lane::AHEAD, POWER);
-    Tap("WindowGift.Close");
-    UntilWindow("WindowAdditionalHits");
-    Step(1.5);
+    LastHitFetchesTheLessonsGift(PowerUpID::coins_magnet);
     Screenshot("power-up-tutorial-without-hits");
     Tap("WindowAdditionalHits.Lose");
     UntilWindow("WindowLoseGame");
+}
+
+// The lesson's button stands over the offer, and the hit that its step back gives back is the player's to play.
+TEST_F(PowerUpsTest, AStepBackTakenOverTheOfferPlaysOn) {
+    LastHitFetchesTheLessonsGift(PowerUpID::step_back);
+    Tap(ButtonOf(PowerUpID::step_back));
+    Tap("WindowPowerUpInfo.OnClickUse");
+    UntilState("Aiming");
+    EXPECT_EQ(Look()["windows"].size(), 0u);
+    EXPECT_EQ(sheet().hits, 1);
+    EXPECT_NEAR(Putt(), BARE_ROLL, 0.05f);
+    UntilWindow("WindowAdditionalHits");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "course/ball/Ball.h"
 #include "course/camera/CameraController.h"
+#include "course/hud/IQuestHud.h"
 #include "course/items/pickups/Gift.h"
 #include "course/level/LevelController.h"
 #include "course/powerups/BallStepBack.h"
@@ -34,6 +35,18 @@ Routine LevelStateLose::CloseIn() {
     isReady = true;
     // A prop may knock the ball off the course behind the window, which then leads here again.
     if (std::exchange(lostAtHit, level.data().hitsUsed) != level.data().hitsUsed) level.BeforeLose();
+    co_await PlayOnAfterStepBack();
+}
+
+// The power-up lesson lifts its button over the offer, and a step back taken there gives a hit back.
+Routine LevelStateLose::PlayOnAfterStepBack() {
+    const Handle<BallStepBack> stepBack = level.ball().ballStepBack;
+    while (level.currentState() == this) {
+        const bool isLanding = stepBack && stepBack->isUnderWay();
+        co_await NextFrame();
+        if (!isLanding || (stepBack && stepBack->isUnderWay()) || level.currentState() != this) continue;
+        if (level.CheckForHit() && level.ui().CloseAdditionalHitsWindow()) level.PlayOn(0);
+    }
 }
 
 void LevelStateLose::OnExit(LevelStateBase& /*next*/) {

@@ -19,6 +19,7 @@ public:
 
 private:
     Routine CloseIn();
+    Routine PlayOnAfterStepBack();
 
     std::optional<int> lostAtHit;  // the hits used when the player was last told
 };
