@@ -62,8 +62,7 @@ void MeshInstance::Place(const Mesh::Triangles& triangles) {
         // Most faces are flat and of one colour.
         if (!previous || vertex.normal != previous->normal || vertex.color != previous->color ||
             vertex.finish != previous->finish) {
-            const Vec3 normal = Normalized(turn * vertex.normal) / 2.0f + 0.5f;
-            corner.normal = Pack({normal.x, normal.y, normal.z, OwnLight(vertex.finish)});
+            corner.normal = SolidVertex::PackNormal(Normalized(turn * vertex.normal), OwnLight(vertex.finish));
             corner.color = Pack((vertex.color * material.color).WithAlpha(vertex.finish == Finish::Checker ? 1 : 0));
         }
         corner.position = axes * vertex.position + Vec3(world[3]);

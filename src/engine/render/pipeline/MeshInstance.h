@@ -13,6 +13,15 @@ struct SolidVertex {
     Vec3 position;
     PackedColor normal;  // mapped from -1..1; the fourth value is how far it is self-lit
     PackedColor color;   // the fourth value is 1 for the checker
+
+    // `ownLight` 0 is lit by the sun alone, 1 lights itself wholly.
+    static PackedColor PackNormal(Vec3 unitNormal, float ownLight) {
+        const Vec3 mapped = unitNormal / 2.0f + 0.5f;
+        return Pack({mapped.x, mapped.y, mapped.z, ownLight});
+    }
+    // Back in -1..1, to within a byte's step.
+    Vec3 Normal() const { return Vec3(normal[0], normal[1], normal[2]) / float(UINT8_MAX) * 2.0f - 1.0f; }
+    bool isSelfLit() const { return normal[3] == UINT8_MAX; }
 };
 
 // A mesh placed in the world, remembered from frame to frame to tell whether it is still.

@@ -75,9 +75,7 @@ void SolidBuffer::Add(const MeshInstance& instance, size_t firstVertex, const Me
     constexpr float SUNLESS_BELOW = -0.002f;
     const auto isUnreached = [&](uint32_t index) {
         const SolidVertex& corner = vertices[firstVertex + index];
-        if (corner.normal[3] == UINT8_MAX) return true;  // lights itself
-        const Vec3 normal = Vec3(corner.normal[0], corner.normal[1], corner.normal[2]) / float(UINT8_MAX) * 2.0f - 1.0f;
-        return glm::dot(normal, sunward) < SUNLESS_BELOW;
+        return corner.isSelfLit() || glm::dot(corner.Normal(), sunward) < SUNLESS_BELOW;
     };
     const std::vector<uint32_t>& own = triangles.indices;
     for (size_t corner = 0; corner + 2 < own.size(); corner += 3) {
