@@ -34,14 +34,9 @@ void FirebaseDatabaseManager::GetUserData(const std::string& userId, OnText onCo
     Download({USERS, userId}, "Get User Data", onComplete, onError);
 }
 
-void FirebaseDatabaseManager::GetUserDataSnapshot(const std::string& userId,
-                                                  std::function<void(const Json&)> onSnapshot, OnError onError) {
+void FirebaseDatabaseManager::GetUserDataSnapshot(const std::string& userId, OnNode onSnapshot, OnError onError) {
     if (!CanReach(userId)) return TextTo(onError)({"UserID = null!"});
-    const auto deliver = [onSnapshot, onError](const Json& node) {
-        if (node.IsNull()) return TextTo(onError)({"dataSnapshot is  null"});
-        if (onSnapshot) onSnapshot(node);
-    };
-    CloudDatabase::instance().Get({USERS, userId}, Await<Json>(connection, "Get User Data", deliver, TextTo(onError)));
+    Fetch({USERS, userId}, "Get User Data", "dataSnapshot is  null", std::move(onSnapshot), std::move(onError));
 }
 
 void FirebaseDatabaseManager::GetConfigData(OnText onComplete, OnError onError) {
@@ -49,9 +44,18 @@ void FirebaseDatabaseManager::GetConfigData(OnText onComplete, OnError onError) 
 }
 
 void FirebaseDatabaseManager::Download(const Path& path, std::string operation, OnText onComplete, OnError onError) {
-    const auto deliver = [onComplete, onError](const Json& node) {
-        if (node.IsNull()) return TextTo(onError)({"data is epmty or null"});
+    const auto asText = [onComplete = std::move(onComplete)](const Json& node) {
         if (onComplete) onComplete(node.Dump());
+    };
+    Fetch(path, std::move(operation), "data is epmty or null", asText, std::move(onError));
+}
+
+void FirebaseDatabaseManager::Fetch(const Path& path, std::string operation, std::string emptyMessage, OnNode onNode,
+                                    OnError onError) {
+    const auto deliver = [emptyMessage = std::move(emptyMessage), onNode = std::move(onNode),
+                          onError](const Json& node) {
+        if (node.IsNull()) return TextTo(onError)({emptyMessage});
+        if (onNode) onNode(node);
     };
     CloudDatabase::instance().Get(path, Await<Json>(connection, std::move(operation), deliver, TextTo(onError)));
 }

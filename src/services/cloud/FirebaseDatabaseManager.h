@@ -13,6 +13,7 @@ namespace Golf::Services::GolfFirebase {
 class FirebaseDatabaseManager final {
 public:
     using OnText = std::function<void(const std::string&)>;
+    using OnNode = std::function<void(const Json&)>;
 
     static constexpr const char* USERS = "users";
     static constexpr const char* CONFIG = "config";
@@ -46,7 +47,7 @@ public:
     // An empty node is an error.
     void GetUserData(const std::string& userId, OnText onComplete, OnError onError);
     // The same for a caller that reads the node itself; a missing node is an error here too.
-    void GetUserDataSnapshot(const std::string& userId, std::function<void(const Json&)> onSnapshot, OnError onError);
+    void GetUserDataSnapshot(const std::string& userId, OnNode onSnapshot, OnError onError);
     void GetConfigData(OnText onComplete, OnError onError);
 
 private:
@@ -56,7 +57,10 @@ private:
     void Set(const Path& userPath, const Json& value);
     void Update(const Path& userPath, const Json& children);
     Platform::Callback<Platform::Done> WatchWrite();
+    // Reads the node as text.
     void Download(const Path& path, std::string operation, OnText onComplete, OnError onError);
+    // An empty node fails with `emptyMessage`.
+    void Fetch(const Path& path, std::string operation, std::string emptyMessage, OnNode onNode, OnError onError);
 
     ConnectionWatch& connection;
 };
