@@ -145,7 +145,7 @@ Routine GameManager::WaitForSignIn() {
 // A first launch that began offline signs in when the connection comes. Refused then, it would play on without an
 // account and keep nothing, so the player is asked as at start-up.
 void GameManager::OnLateSignInFailure(bool isSuccess, const std::string& /*message*/) {
-    const bool isRefused = firebase().loginStatus == LoginStatus::NeedToSignIn;
+    const bool isRefused = loginStatus() == LoginStatus::NeedToSignIn;
     if (isSuccess || !isRefused || !ProgressManager::playerData().UserId.empty() || askingAgain.IsRunning()) return;
     askingAgain = StartCoroutine(AskToSignInAgain());
 }
