@@ -5,8 +5,6 @@
 namespace Golf {
 namespace {
 
-constexpr double FRAME_SECONDS = 1.0 / 60;
-
 // A guest on the phone, and a social account begun on the tablet, each with coins of its own in its cloud copy.
 class LateAnswerTest : public CloudTest {
 protected:
@@ -58,7 +56,7 @@ TEST_F(LateAnswerTest, DownloadForTheAccountBeforeASwitchIsNotActedOn) {
                 Platform::CloudDatabase::instance().Set({"users", guestId, "Currencies", "Coins"}, GUEST_COINS);
             }
             account().GetUserData(guestId);
-            Step(frames * FRAME_SECONDS);
+            Step(frames * Testing::FRAME);
             account().SignInByFacebook(socialToken);
             Step(SETTLE_SECONDS);
 
