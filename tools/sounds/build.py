@@ -5,7 +5,6 @@ Each clip leaves here as loud as the game should play it: the balance is set in 
 in assets/data/sounds.json, whose decibels the game itself applies only in part.
 """
 
-import json
 import subprocess
 import sys
 from pathlib import Path
@@ -15,10 +14,10 @@ import numpy as np
 from effects import EFFECTS, LOOPS
 from score import Score
 from loudness import heard_gain, level, wanted_level
+from measure import ASSETS, definitions
 from synth import RATE, fold, reseed, trimmed
 
 HERE = Path(__file__).resolve().parent
-ASSETS = HERE.parent.parent / "assets"
 # Decibels of full scale. One clip stays this far under in the mix, leaving room for sounds that overlap; a clip that
 # the mixer turns down may go higher in its file, up to the room that the encoder's overshoot needs.
 MIX_CEILING = -5
@@ -86,7 +85,7 @@ def encode(sound, path, loops):
 
 
 def main(wanted):
-    for entry in json.loads((ASSETS / "data" / "sounds.json").read_text())["allSounds"]:
+    for entry in definitions():
         name = entry["enumConstant"]
         if wanted and name not in wanted:
             continue
