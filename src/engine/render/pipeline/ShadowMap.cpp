@@ -10,7 +10,7 @@
 namespace Engine {
 namespace {
 
-constexpr int SIDE = 2048;
+constexpr int SIDE = 1024;
 constexpr Rect WHOLE_MAP{{0, 0}, {SIDE, SIDE}};
 // While a course builds itself up everything moves, and one large copy is then cheaper.
 constexpr size_t MOST_COPIES = 60;
