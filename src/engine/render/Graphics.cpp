@@ -48,7 +48,10 @@ struct Graphics::Painters {
         if (!camera) return target.Clear();
         for (Renderer* renderer : Renderer::showing()) renderer->Submit(list);
         PaintSky(flat, list.view(), Environment::current());
-        flat.DrawTexture({{}, list.view().pixels}, world.Draw(list, Environment::current()));
+        // The sky goes down first, and the world's picture over it.
+        flat.End();
+        world.DrawOver(target, list, Environment::current());
+        flat.Begin(target);
     }
 
     void PaintLabels() {

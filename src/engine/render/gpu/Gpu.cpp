@@ -42,6 +42,12 @@ void ClearScissor() {
     glDisable(GL_SCISSOR_TEST);
 }
 
+void DrawOverEverything() {
+    glBindVertexArray(0);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++drawCalls();
+}
+
 void Finish() {
     glFinish();
 }

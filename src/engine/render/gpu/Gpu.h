@@ -21,6 +21,8 @@ void SetBackFaceCulling(bool isOn);
 // In pixels, origin bottom left.
 void SetScissor(int x, int y, int width, int height);
 void ClearScissor();
+// One triangle over the whole target, for a shader that finds its place from `gl_VertexID` alone.
+void DrawOverEverything();
 // Returns once everything asked for has been drawn.
 void Finish();
 

@@ -9,11 +9,12 @@ namespace {
 
 constexpr GLsizei SAMPLES = 4;  // Every OpenGL ES 3 device has this many.
 
-GLuint AttachMultisampled(GLenum attachment, GLenum format, int width, int height) {
+// No samples make a buffer of one sample a pixel.
+GLuint AttachRenderbuffer(GLenum attachment, GLenum format, int width, int height, GLsizei samples) {
     GLuint buffer = 0;
     glGenRenderbuffers(1, &buffer);
     glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, SAMPLES, format, width, height);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
     return buffer;
 }
@@ -43,10 +44,17 @@ RenderTarget RenderTarget::Depths(const Texture& texture) {
     return target;
 }
 
+RenderTarget RenderTarget::ColorsWithDepth(const Texture& texture) {
+    RenderTarget target = Colors(texture);
+    target.renderbuffers = {
+        AttachRenderbuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, texture.width(), texture.height(), 0)};
+    return target;
+}
+
 RenderTarget RenderTarget::Multisampled(int width, int height) {
     RenderTarget target = Offscreen(width, height);
-    target.renderbuffers = {AttachMultisampled(GL_COLOR_ATTACHMENT0, GL_RGBA8, width, height),
-                            AttachMultisampled(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, width, height)};
+    target.renderbuffers = {AttachRenderbuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, width, height, SAMPLES),
+                            AttachRenderbuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, width, height, SAMPLES)};
     return target;
 }
 

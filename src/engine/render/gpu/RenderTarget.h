@@ -16,6 +16,8 @@ public:
     // Draws into the colours or the depths of `texture`, which must outlive the target.
     static RenderTarget Colors(const Texture& texture);
     static RenderTarget Depths(const Texture& texture);
+    // The colours of `texture`, with a depth buffer of the target's own.
+    static RenderTarget ColorsWithDepth(const Texture& texture);
     // Colour and depth with several samples a pixel, for smooth edges; read it with CopyColorsTo.
     static RenderTarget Multisampled(int width, int height);
 

@@ -20,8 +20,6 @@ public:
     Texture& operator=(const Texture&) = delete;
 
     void Upload(int x, int y, int width, int height, const void* pixels);
-    // Cheaper, for a picture that is only ever drawn pixel for pixel.
-    void DisableFiltering();
     void Bind(int unit = 0) const;
 
     int width() const { return columns; }

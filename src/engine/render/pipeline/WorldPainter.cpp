@@ -16,16 +16,18 @@ WorldPainter*& WorldPainter::current() {
     return PerRun<WorldPainter*>();
 }
 
-const Texture& WorldPainter::Draw(DrawList& list, const Environment& environment) {
+void WorldPainter::DrawOver(const RenderTarget& target, DrawList& list, const Environment& environment) {
+    if (!passes) passes = std::make_unique<Passes>();
     if (const glm::ivec2 size = list.view().pixels; !Fits(pictureTarget, size)) {
-        pictureTarget = RenderTarget::Colors(picture.emplace(size.x, size.y));
-        picture->DisableFiltering();
+        pictureTarget.reset();
+        pictureTarget = RenderTarget::ColorsWithDepth(picture.emplace(size.x, size.y));
         drawn.Forget();
     }
-    if (drawn.Matches(list, environment)) return *picture;
-    drawn.Take(list, environment);
-    Draw(list, environment, *pictureTarget);
-    return *picture;
+    if (!drawn.Matches(list, environment)) {
+        drawn.Take(list, environment);
+        DrawPasses(list, environment, *pictureTarget);
+    }
+    passes->smoother.LayOver(*picture, target);
 }
 
 void WorldPainter::Draw(DrawList& list, const Environment& environment, const RenderTarget& target) {
@@ -39,9 +41,13 @@ void WorldPainter::Draw(DrawList& list, const Environment& environment, const Re
         Gpu::Finish();
         samples = RenderTarget::Multisampled(target.width(), target.height());
     }
-    passes->solid.Draw(list, environment, *samples);
-    passes->blended.Draw(list, environment.deckHeight);
+    DrawPasses(list, environment, *samples);
     samples->CopyColorsTo(target);
+}
+
+void WorldPainter::DrawPasses(DrawList& list, const Environment& environment, const RenderTarget& target) {
+    passes->solid.Draw(list, environment, target);
+    passes->blended.Draw(list, environment.deckHeight);
 }
 
 }  // namespace Engine
