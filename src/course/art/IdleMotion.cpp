@@ -22,7 +22,7 @@ IdleMotion& IdleMotion::Add(GameObject& parent, std::string name, MeshPtr mesh, 
 
 void IdleMotion::Submit(DrawList& list) {
     const float shift = glm::dot(gameObject().parent()->transform().position(), SECONDS_PER_UNIT);
-    pose(*this, static_cast<float>(std::fmod(Time::time(), TIME_WRAP)) - shift, list.view());
+    pose(*this, static_cast<float>(std::fmod(Time::lookTime(), TIME_WRAP)) - shift, list.view());
     MeshRenderer::Submit(list);
 }
 

@@ -31,7 +31,7 @@ void BallShield::OnDisable() {
 }
 
 void BallShield::FixedUpdate() {
-    if (isActive) transform().SetLocalScale(scale + static_cast<float>(std::sin(Time::time() * speed)) * scaleSize);
+    if (isActive) transform().SetLocalScale(scale + static_cast<float>(std::sin(Time::lookTime() * speed)) * scaleSize);
 }
 
 void BallShield::ActivateShield() {

@@ -7,7 +7,7 @@ namespace Golf::World {
 
 void MoveTexture::Update() {
     if (!sprite) return;
-    timer = Repeat(timer + Time::deltaTime() * speed, 1);
+    timer = Repeat(timer + Time::lookDeltaTime() * speed, 1);
     sprite->material.mainTextureOffset = {0, -timer};
 }
 

@@ -16,6 +16,8 @@ constexpr double ROUNDING = 1e-9;
 struct State {
     double frameLength = 0;
     double gameTime = 0;
+    double lookTime = 0;
+    int lookHolds = 0;
     double realTime = 0;
     double unsimulated = 0;
     std::int64_t frames = 0;
@@ -39,6 +41,26 @@ double time() {
 
 double realtimeSinceStartup() {
     return state().realTime;
+}
+
+double lookTime() {
+    return state().lookTime;
+}
+
+float lookDeltaTime() {
+    return isLookHeld() ? 0 : static_cast<float>(state().frameLength);
+}
+
+void HoldLook() {
+    ++state().lookHolds;
+}
+
+void ReleaseLook() {
+    state().lookHolds = std::max(state().lookHolds - 1, 0);
+}
+
+bool isLookHeld() {
+    return state().lookHolds > 0;
 }
 
 std::int64_t frameCount() {
@@ -65,6 +87,7 @@ void BeginFrame(double elapsedSeconds) {
     State& now = state();
     now.frameLength = std::min(elapsedSeconds, LONGEST_FRAME);
     now.gameTime += now.frameLength;
+    if (!isLookHeld()) now.lookTime += now.frameLength;
     now.unsimulated += now.frameLength;
     now.realTime += elapsedSeconds;
     ++now.frames;

@@ -14,6 +14,16 @@ double time();
 // Since the run began, including the stalls that game time leaves out.
 double realtimeSinceStartup();
 std::int64_t frameCount();
+
+// The clock of what moves only for the eye: idle motions, particles, drifting clouds, scrolling textures. It is game
+// time less the spells in which something held it, so that a paused level stands still while play itself runs on.
+double lookTime();
+// This frame's share of it: 0 while held.
+float lookDeltaTime();
+// Holds add up; the clock runs again once each has been let go.
+void HoldLook();
+void ReleaseLook();
+bool isLookHeld();
 // How far this frame lies between the last physics step and the next, 0..1.
 float stepFraction();
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
+#include "engine/core/Time.h"
 #include "engine/motion/Scheduler.h"
 
 namespace Engine {
@@ -131,7 +132,7 @@ void Animator::AdvanceAll(float seconds) {
     const std::size_t count = animators.size();
     for (std::size_t i = 0; i < count; ++i) {
         Animator* animator = animators[i];
-        if (!animator) continue;
+        if (!animator || (animator->keepsLookTime && Time::isLookHeld())) continue;
         for (auto& entry : animator->layers) {
             if (entry.second.clip) Log::Guarded([&] { animator->Advance(entry.second, seconds); });
         }

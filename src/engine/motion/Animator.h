@@ -21,6 +21,11 @@ public:
     Animator& Default(Clip clip, int layer = 0);
     // Declares a parameter that is only remembered. To set one that was never declared is a fault.
     Animator& Unanimated(std::string name);
+    // For what moves only for the eye: it then keeps the look's clock, and stands still while that is held.
+    Animator& KeepLookTime() {
+        keepsLookTime = true;
+        return *this;
+    }
 
     void SetBool(std::string_view name, bool value);
     bool GetBool(std::string_view name) const;
@@ -63,6 +68,7 @@ private:
     std::map<std::string, Parameter, std::less<>> parameters;
     std::map<int, Layer> layers;
     bool isListed = false;
+    bool keepsLookTime = false;
 };
 
 }  // namespace Engine

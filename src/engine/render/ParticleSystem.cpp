@@ -56,7 +56,7 @@ void ParticleSystem::Clear() {
 }
 
 bool ParticleSystem::isPlaying() const {
-    return state == State::Playing && (style.rate > 0 || Time::time() < playTime + style.lifetime.max);
+    return state == State::Playing && (style.rate > 0 || Time::lookTime() < playTime + style.lifetime.max);
 }
 
 void ParticleSystem::OnEnable() {
@@ -73,7 +73,7 @@ void ParticleSystem::OnDisable() {
 
 void ParticleSystem::SetState(State next) {
     if (next == State::Playing) {
-        playTime = Time::time();
+        playTime = Time::lookTime();
         isBurstDue = true;
         if (state != State::Playing) {
             emittedUntil = playTime;
@@ -84,7 +84,7 @@ void ParticleSystem::SetState(State next) {
 }
 
 void ParticleSystem::Emit() {
-    const double now = Time::time();
+    const double now = Time::lookTime();
     const Vec3 origin = transform().position();
     for (int i = 0; isBurstDue && i < style.burst; ++i) {
         particles.push_back({playTime, origin, Random::Cosmetic().Bits()});
@@ -112,7 +112,7 @@ void ParticleSystem::Submit(DrawList& list) {
 
 void ParticleSystem::Submit(DrawList& list, const Particle& particle) const {
     RandomStream random(particle.seed);
-    const auto age = static_cast<float>(Time::time() - particle.birth);
+    const auto age = static_cast<float>(Time::lookTime() - particle.birth);
     const float life = age / Pick(random, style.lifetime);
     if (life >= 1) return;
 

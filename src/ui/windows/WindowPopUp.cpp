@@ -1,5 +1,6 @@
 #include "ui/windows/WindowPopUp.h"
 
+#include "engine/core/Time.h"
 #include "foundation/sound/SoundsAndMusicHolder.h"
 #include "ui/windows/WindowsManager.h"
 
@@ -14,8 +15,19 @@ void WindowPopUp::Awake() {
     if (!animator) animator = GetComponent<Animator>();
 }
 
+void WindowPopUp::OnDestroy() {
+    HoldLook(false);
+}
+
+void WindowPopUp::HoldLook(bool isHeld) {
+    if (isHeld == isHoldingLook) return;
+    isHoldingLook = isHeld;
+    isHeld ? Time::HoldLook() : Time::ReleaseLook();
+}
+
 void WindowPopUp::SetVisible(bool isVisible) {
     IsVisible = isVisible;
+    HoldLook(holdsLook && isVisible);
     if (isVisible) {
         gameObject().SetActive(true);
         UpdateUI();

@@ -14,6 +14,8 @@ public:
     Handle<Canvas> canvas;
     Handle<Animator> animator;  // its bool "IsVisible" plays the clips that end in OnOpen and OnClose
     bool IsVisible = false;
+    // While shown, what moves only for the eye stands still behind it, as a player expects of a pause. Play runs on.
+    bool holdsLook = false;
 
     static WindowsManager& windows();
 
@@ -34,6 +36,12 @@ public:
     void OpenSingle() { Open(true, true); }
 
     void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void HoldLook(bool isHeld);
+
+    bool isHoldingLook = false;
 };
 
 }  // namespace Golf::UI

@@ -149,4 +149,33 @@ TEST_F(Motion, ATriggeredClipHandsOverToALoopThatCallsOnceARound) {
     EXPECT_EQ(rounds, 3);
 }
 
+TEST_F(Motion, HoldsOfTheLookAddUpAndStillOnlyTheAnimatorsThatKeepIt) {
+    GameObject& still = GameObject::Create("Still");
+    for (GameObject* grown : {&object, &still}) {
+        Animator& animator = grown->AddComponent<Animator>();
+        if (grown == &still) animator.KeepLookTime();
+        animator.Default(Clip().Scale(*grown, {{0, 0}, {1, 1}}));
+    }
+    Step(0.25);
+    const double lookStart = Time::lookTime();
+
+    Time::HoldLook();
+    Time::HoldLook();
+    Step(0.25);
+    EXPECT_EQ(Time::lookDeltaTime(), 0);
+    Time::ReleaseLook();
+    Step(0.25);
+    EXPECT_EQ(Time::lookTime(), lookStart) << "one hold is left";
+    EXPECT_NEAR(still.transform().localScale().x, 0.25, 1e-4);
+    EXPECT_NEAR(object.transform().localScale().x, 0.75, 1e-4);
+
+    Time::ReleaseLook();
+    Time::ReleaseLook();  // one too many owes nothing to the next hold
+    Step(0.25);
+    EXPECT_NEAR(Time::lookTime() - lookStart, 0.25, 1e-6);
+    EXPECT_NEAR(still.transform().localScale().x, 0.5, 1e-4);
+    Time::HoldLook();
+    EXPECT_TRUE(Time::isLookHeld());
+}
+
 }  // namespace

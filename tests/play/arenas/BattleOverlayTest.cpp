@@ -1,4 +1,5 @@
 #include "app/InProcessServer.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "play/arenas/ArenasTest.h"
 #include "ui/battle/overlay/PanelTopBattle.h"
@@ -89,6 +90,7 @@ TEST_F(BattleOverlayTest, TheOpenChatLeavesTheBallAndItsRingInSight) {
 TEST_F(BattleOverlayTest, LeavingThroughPauseEndsTheMatchAndTheNextBattleWorks) {
     EnterBattleWithRival();
     Press("WindowPause.Open");
+    EXPECT_FALSE(Time::isLookHeld()) << "a battle runs on behind its pause";
     Tap("WindowPause.OnClickArenas");
     SettleAtHome();
     EXPECT_EQ(Screen(), "battle");

@@ -70,7 +70,8 @@ void AssembleTeleport(Teleport& teleport, GameObject& body) {
 
     GameObject& swirl = AddMesh(body, "Swirl", Art::TeleportSwirl()).gameObject();
     const Vec3 turn{0, isExit ? -360 : 360, 0};
-    swirl.AddComponent<Animator>().Default(Clip().Rotation(swirl, {{0, Vec3(0)}, {SWIRL_TURN_TIME, turn}}).Looping());
+    swirl.AddComponent<Animator>().KeepLookTime().Default(
+        Clip().Rotation(swirl, {{0, Vec3(0)}, {SWIRL_TURN_TIME, turn}}).Looping());
     teleport.particle = Art::AddEffect(body, Art::Effect::Teleport);
 }
 

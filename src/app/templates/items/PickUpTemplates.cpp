@@ -110,7 +110,7 @@ void BuildGift(GameObject& object) {
     gift.Lid = AddMesh(body, "Lid", Art::GiftLid(), Axis::UP * GIFT_HEIGHT).gameObject();
     const Clip::Keys<Vec3> nudge{
         {1.6f, Vec3(1)}, {1.72f, {1.1f, 0.86f, 1.1f}, Ease::OutQuad}, {2.5f, Vec3(1), Ease::OutElastic}};
-    body.AddComponent<Animator>().Default(Clip().Stretch(body, nudge).Looping());
+    body.AddComponent<Animator>().KeepLookTime().Default(Clip().Stretch(body, nudge).Looping());
     AddGlow(object, GOLD_GLOW);
 
     const Vec3 mouth = Axis::UP * GIFT_HEIGHT;

@@ -35,6 +35,7 @@ Node AddPlayWindow(Node windows) {
 
 Node AddPauseWindow(Node windows) {
     auto [window, body] = AddWindow<UI::WindowPause>(windows);
+    window.holdsLook = true;
     const Node card = AddDialog(body, Term("level_paused"), 840, 920, Theme::BLUE);
 
     AddSettingSwitches(card, window).Top(0, 262);
@@ -49,6 +50,7 @@ Node AddPauseWindow(Node windows) {
 
 Node AddReplyWindow(Node windows) {
     auto [window, body] = AddWindow<UI::WindowGameReply>(windows);
+    window.holdsLook = true;  // it asks whether to give up a paused level
     const Node card = AddDialog(body, Term("level_give_up_title"), 840, 640);
     card.Paragraph(Term("level_give_up_text"), 44, 700, 120).Top(0, 190);
     window.panelPrice = AddPrice(card.Well(300, 124).Top(0, 332), 72);

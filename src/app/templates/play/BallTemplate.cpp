@@ -64,7 +64,7 @@ Halo& AddHalo(SpriteRenderer& sprite, float alpha) {
             .Scale(object,
                    {{0, 1}, {BREATH_PERIOD / 2, BREATH_SWELL, Ease::InOutSine}, {BREATH_PERIOD, 1, Ease::InOutSine}})
             .Looping();
-    object.AddComponent<Animator>().OnBool(
+    object.AddComponent<Animator>().KeepLookTime().OnBool(
         BallHalo::IS_SHOWING,
         Clip().Scale(object, {{0, 0.3f}, {0.3f, 1, Ease::OutBack}}).Float(fade, {{0, 0}, {0.15f, alpha}}).Then(breathe),
         Clip().Scale(object, {{0, 1}, {0.15f, 0.7f, Ease::OutQuad}}).Float(fade, {{0, alpha}, {0.15f, 0}}));

@@ -43,7 +43,7 @@ void PaintClouds(Painter& painter, const View& view, const Environment& environm
     // Along the world's axes, so that turning the view on the spot leaves the clouds alone.
     const Vec3 focus = view.ScreenToGround(view.pixels / 2.0f, environment.deckHeight);
     const Vec2 travelled = IsFinite(focus) ? Vec2(focus.x - focus.z, focus.x + focus.z) / 2.0f : Vec2();
-    const Vec2 shift = Vec2(Time::time() * CLOUD_DRIFT, 0) - travelled * CLOUD_PARALLAX;
+    const Vec2 shift = Vec2(Time::lookTime() * CLOUD_DRIFT, 0) - travelled * CLOUD_PARALLAX;
 
     const Sprite sprite(environment.cloudSprite);
     const float halfHeight = view.pixels.y / 2;
