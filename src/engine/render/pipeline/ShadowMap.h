@@ -18,9 +18,6 @@ public:
 
     void Update(const SolidBatches& solids, const View& view, const Environment& environment);
 
-    // Frees what is kept of the still things, until there are some again.
-    void Forget() { still.reset(); }
-
     const Texture& texture() const { return whole.heights; }
     // To the map's clip space, -1..1.
     const Mat4& worldToMap() const { return projection; }

@@ -10,8 +10,6 @@ public:
     SolidPass();
 
     void Draw(const DrawList& list, const Environment& environment, const RenderTarget& target);
-    // Frees memory that the next pictures may not need.
-    void Trim() { shadows.Forget(); }
 
 private:
     Shader shader;

@@ -1,7 +1,6 @@
 #include "engine/render/pipeline/WorldPainter.h"
 
 #include "engine/core/PerRun.h"
-#include "engine/render/gpu/Gpu.h"
 
 namespace Engine {
 namespace {
@@ -32,17 +31,10 @@ void WorldPainter::DrawOver(const RenderTarget& target, DrawList& list, const En
 
 void WorldPainter::Draw(DrawList& list, const Environment& environment, const RenderTarget& target) {
     if (!passes) passes = std::make_unique<Passes>();
-    if (!Fits(samples, {target.width(), target.height()})) {
-        // The driver keeps the old buffers until it has drawn elsewhere, and the two sets are too large to hold at
-        // once.
-        samples.reset();
-        passes->solid.Trim();
-        target.Clear();
-        Gpu::Finish();
-        samples = RenderTarget::Multisampled(target.width(), target.height());
-    }
-    DrawPasses(list, environment, *samples);
-    samples->CopyColorsTo(target);
+    // What is drawn this way is kept, and its samples need not be.
+    const RenderTarget samples = RenderTarget::Multisampled(target.width(), target.height());
+    DrawPasses(list, environment, samples);
+    samples.CopyColorsTo(target);
 }
 
 void WorldPainter::DrawPasses(DrawList& list, const Environment& environment, const RenderTarget& target) {

@@ -34,7 +34,6 @@ private:
     void DrawPasses(DrawList& list, const Environment& environment, const RenderTarget& target);
 
     std::unique_ptr<Passes> passes;  // Made on first use: the game's first screen shows no world.
-    std::optional<RenderTarget> samples;
     std::optional<Texture> picture;  // one sample a pixel
     std::optional<RenderTarget> pictureTarget;
     WorldSnapshot drawn;  // what the picture shows
