@@ -22,9 +22,10 @@ out vec4 result;
 
 const float LEAST_STEP = 1.0 / 20.0;  // of brightness, below which nothing is an edge
 const float LEAST_SHARE = 1.0 / 8.0;  // of the brightest neighbour, likewise
-// Along a slanted edge the taps lie up to half a pixel each way (in x and y), along a nearly level one up to eight
-// times as far: its stair steps are the longest.
-const float MOST_STRETCH = 8.0;
+// The two taps lie half a pixel each way along a slanted edge (in x and y), and up to four times as far along a
+// nearly level one, whose stair steps are the longest.
+const float TAP_DISTANCE = 0.5;
+const float MOST_STRETCH = 4.0;
 const float LEAST_SLANT = 1.0 / 96.0;
 
 float Brightness(vec4 color) { return dot(color.rgb, vec3(0.299, 0.587, 0.114)) + 0.25 * color.a; }
@@ -48,12 +49,11 @@ void main() {
     // Across the edge runs the brightness's slope, and along it the blur.
     vec2 along = vec2(south - north, east - west);
     float slant = min(abs(along.x), abs(along.y)) + max((north + south + east + west) * (0.25 / 8.0), LEAST_SLANT);
-    vec2 reach = clamp(along / slant, -MOST_STRETCH, MOST_STRETCH) * 0.5 * texel;
-    vec4 near = 0.5 * (texture(picture, place - reach / 3.0) + texture(picture, place + reach / 3.0));
-    vec4 wide = 0.5 * near + 0.25 * (texture(picture, place - reach) + texture(picture, place + reach));
-    // A wide blur that leaves the neighbours' range has run into something else.
-    float wideBrightness = Brightness(wide);
-    vec4 smoothed = wideBrightness < darkest || wideBrightness > brightest ? near : wide;
+    vec2 tap = clamp(along / slant, -MOST_STRETCH, MOST_STRETCH) * TAP_DISTANCE * texel;
+    vec4 smoothed = 0.5 * (texture(picture, place - tap) + texture(picture, place + tap));
+    // A blur that leaves the neighbours' range has run into something else along a curve or a corner.
+    float smoothedBrightness = Brightness(smoothed);
+    smoothed = smoothedBrightness < darkest || smoothedBrightness > brightest ? own : smoothed;
     bool isEdge = brightest - darkest >= max(LEAST_STEP, brightest * LEAST_SHARE);
     result = isEdge ? smoothed : own;
 })";

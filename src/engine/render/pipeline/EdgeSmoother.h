@@ -9,7 +9,7 @@ namespace Engine {
 //
 // Where the brightness steps, the pixel is blurred along the edge rather than across it, and furthest along an edge
 // that is nearly level or upright, whose stair steps are longest. Without a GPU, four samples a pixel cost more than
-// the rest of the world's drawing together; this reads nine texels a pixel.
+// the rest of the world's drawing together; this reads seven texels a pixel.
 class EdgeSmoother {
 public:
     EdgeSmoother();
