@@ -26,6 +26,8 @@ const float LEAST_SHARE = 1.0 / 8.0;  // of the brightest neighbour, likewise
 // nearly level one, whose stair steps are the longest.
 const float TAP_DISTANCE = 0.5;
 const float MOST_STRETCH = 4.0;
+// Keeps a faint edge, or one in the dark, from being taken for level: a share of the neighbours' mean brightness.
+const float SLANT_FLOOR_SHARE = 1.0 / 8.0;
 const float LEAST_SLANT = 1.0 / 96.0;
 
 float Brightness(vec4 color) { return dot(color.rgb, vec3(0.299, 0.587, 0.114)) + 0.25 * color.a; }
@@ -48,7 +50,8 @@ void main() {
 
     // Across the edge runs the brightness's slope, and along it the blur.
     vec2 along = vec2(south - north, east - west);
-    float slant = min(abs(along.x), abs(along.y)) + max((north + south + east + west) * (0.25 / 8.0), LEAST_SLANT);
+    float mean = (north + south + east + west) * 0.25;
+    float slant = min(abs(along.x), abs(along.y)) + max(mean * SLANT_FLOOR_SHARE, LEAST_SLANT);
     vec2 tap = clamp(along / slant, -MOST_STRETCH, MOST_STRETCH) * TAP_DISTANCE * texel;
     vec4 smoothed = 0.5 * (texture(picture, place - tap) + texture(picture, place + tap));
     // A blur that leaves the neighbours' range has run into something else along a curve or a corner.

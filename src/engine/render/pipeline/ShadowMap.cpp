@@ -10,6 +10,7 @@
 namespace Engine {
 namespace {
 
+// Shadows look the same with 2048 texels a side, at 1.6 times the map's share of a course frame.
 constexpr int SIDE = 1024;
 constexpr Rect WHOLE_MAP{{0, 0}, {SIDE, SIDE}};
 // While a course builds itself up everything moves, and one large copy is then cheaper.
