@@ -149,12 +149,12 @@ void BattleManager::ReconnectToMatch(const std::string& matchId) {
     client->JoinMatch(matchId);
 }
 
-void BattleManager::OnReconnectToMatch(int opponentLevelNum) {
+void BattleManager::OnReconnectToMatch(int opponentLevelNum, bool isOpponentWaiting) {
     const int localLevelNum = CurrentLevel()->LevelNum;
     Log("Reconnected to Match!");
     Log("Local LevelNum: {}", localLevelNum);
     Log("Opponent LevelNum: {}", opponentLevelNum);
-    if (opponentLevelNum != localLevelNum) return FailBattle("Opponent is playing next level");
+    if (opponentLevelNum != localLevelNum && !isOpponentWaiting) return FailBattle("Opponent is playing next level");
 
     isReconnectingToMatch = false;
     rejoining.Stop();

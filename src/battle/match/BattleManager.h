@@ -141,7 +141,7 @@ private:
     void OnConnectionLost(const std::string& error);
     void AnnounceBattle();
     Routine KeepRejoining();
-    void OnReconnectToMatch(int opponentLevelNum);
+    void OnReconnectToMatch(int opponentLevelNum, bool isOpponentWaiting = false);
     void FailBattle(const std::string& error);
 
     void OnMatchJoined(const MultiPlayer::OnlineMatch& joined);
@@ -185,6 +185,7 @@ private:
     void Receive(const BattleResultMessage& message);
     void Receive(const BattleLevelSyncMessage& message);
     void Receive(const BattleTimeSyncMessage& message);
+    bool CheckOpponentCourse(const BattleStateMessage& message);
     bool TakeOpponentRecord(const BattleStateMessage& message);
 
     std::string GetRandomAvatar() const;

@@ -28,7 +28,8 @@ void BattleManager::SendMessage(const BattleMessage& message) {
 void BattleManager::SendLocalState() {
     switch (LocalPlayer->State) {
         case PlayerState::Connected: return SendStateMessage(nullptr, LocalPlayer->ConnectedTime);
-        case PlayerState::Ready: return SendStateMessage(nullptr, LocalPlayer->ReadyTime);
+        // Its course tells whoever comes back whether they can still play on.
+        case PlayerState::Ready: return SendStateMessage(CurrentLevel(), LocalPlayer->ReadyTime);
         case PlayerState::Playing:
             SendStateMessage(CurrentLevel(), 0);
             return SendPositionMessage(LocalPlayer->GetBallPosition());
@@ -118,17 +119,39 @@ void BattleManager::OnMessageRecieved(const IOnlineMessage& message) {
 void BattleManager::Receive(const BattleStateMessage& message) {
     Log("{} State = {}", RECEIVED, ToString(message.State));
     const BattlePlayerPtr opponent = OpponentPlayer;  // a listener may end the match
+    const int course = message.Data.LevelNum;         // 0 when the message has no record
+    if (CurrentLevel() && course != 0 && !CheckOpponentCourse(message)) return;
+
     const bool hasRecord = message.State >= PlayerState::Playing;
-    if (hasRecord && (!CurrentLevel() || !TakeOpponentRecord(message))) {
-        if (CurrentLevel() && isReconnectingToMatch) OnReconnectToMatch(message.Data.LevelNum);
-        return;
-    }
+    if (hasRecord && (!CurrentLevel() || !TakeOpponentRecord(message))) return;
 
     // Whoever loads later has missed the other's Ready.
     const bool areBothReady = message.State == PlayerState::Ready && LocalPlayer->State == PlayerState::Ready;
     if (areBothReady && !std::exchange(hasAnsweredReady, true)) SendLocalState();
     opponent->SetState(message.State, message.Created);
-    if (CurrentLevel() && isReconnectingToMatch) OnReconnectToMatch(CurrentLevel()->LevelNum);
+    // Only a course that the opponent names says where they are.
+    if (CurrentLevel() && isReconnectingToMatch && course != 0) OnReconnectToMatch(course);
+}
+
+// False when the message is refused, or has ended the battle.
+bool BattleManager::CheckOpponentCourse(const BattleStateMessage& message) {
+    const BattleLevelData& record = message.Data;
+    const CourseAllowance* allowance = Session->AllowanceOf(record.LevelNum);
+    if (!allowance || !allowance->Allows(record, RESULT_GRACE_TIME)) {
+        LogError("On Message: Impossible record of level {}: {}", record.LevelNum, ToJson(record).Dump());
+        return false;
+    }
+    if (isReconnectingToMatch && record.LevelNum != CurrentLevel()->LevelNum) {
+        // Once the course is over on both sides, the opponent may wait on the next one.
+        const bool isWaiting = isCourseOver && message.State == PlayerState::Ready && Session->IsNext(record.LevelNum);
+        OnReconnectToMatch(record.LevelNum, isWaiting);
+        return false;
+    }
+    // A Ready may come from the next course while this player still reads the result.
+    if (message.State < PlayerState::Playing || !Session->IsAhead(record.LevelNum)) return true;
+    Log("Opponent plays level {} while this player is on level {}", record.LevelNum, CurrentLevel()->LevelNum);
+    FailBattle("Opponent is playing next level");
+    return false;
 }
 
 // False when the record is not of the current course. The late finish of an earlier one still counts in the total.

@@ -1,5 +1,7 @@
 #include "battle/records/BattleSession.h"
 
+#include <algorithm>
+
 #include "battle/match/BattlePlayer.h"
 #include "battle/records/BattleClock.h"
 #include "battle/records/BattleLog.h"
@@ -22,6 +24,7 @@ BattleSession::BattleSession(const ArenaPtr& arena, const std::string& matchId, 
     ArenaNum = arena->num;
     TimeStarted = BattleClock::NowTimestamp();
     TimeEnded = TimeStarted + BattleTimeExtensions::ToMilliseconds(arena->TotalTimeLimit());
+    for (const World::TrackTemplatePtr& track : tracks) allowances.emplace_back(track->data(), *arena);
     for (const auto& player : players) {
         const auto session = std::make_shared<BattlePlayerSession>(player->UserId(), arena, tracks);
         player->SetPlayerSession(session);
@@ -38,6 +41,16 @@ BattleSession::BattleSession(const BattleSave& stored)
       TimeEnded(stored.TimeEnded) {
     for (const BattlePlayerSave& player : stored.Players)
         Players.push_back(std::make_shared<BattlePlayerSession>(player));
+}
+
+const CourseAllowance* BattleSession::AllowanceOf(int levelNum) const {
+    const auto found = std::ranges::find(allowances, levelNum, &CourseAllowance::LevelNum);
+    return found == allowances.end() ? nullptr : &*found;
+}
+
+int BattleSession::IndexOf(int levelNum) const {
+    const CourseAllowance* found = AllowanceOf(levelNum);
+    return found ? static_cast<int>(found - allowances.data()) : -1;
 }
 
 bool BattleSession::IsExpired() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/records/BattlePlayerSession.h"
+#include "battle/records/CourseAllowance.h"
 
 namespace Golf::Battle {
 
@@ -29,6 +30,11 @@ public:
     void SetLocal(PlayerSession session) { local = std::move(session); }
     void SetOpponent(PlayerSession session) { opponent = std::move(session); }
 
+    // Of a course of this battle; null for any other, and for all of a stored battle.
+    const CourseAllowance* AllowanceOf(int levelNum) const;
+    // Whether the course comes after the current one, or right after it.
+    bool IsAhead(int levelNum) const { return IndexOf(levelNum) > CurrentLevelIndex(); }
+    bool IsNext(int levelNum) const { return IndexOf(levelNum) == CurrentLevelIndex() + 1; }
     int CurrentLevelIndex() const { return local ? local->CurrentLevelIndex : 0; }
     BattleLevelData* CurrentLevel() const { return local ? local->CurrentLevel() : nullptr; }
     int LevelCount() const { return local ? local->LevelCount() : 0; }
@@ -46,8 +52,11 @@ public:
     std::string ToString() const;
 
 private:
+    int IndexOf(int levelNum) const;  // -1 for a course of another battle
+
     PlayerSession local;
     PlayerSession opponent;
+    std::vector<CourseAllowance> allowances;  // in the order of play
 };
 
 }  // namespace Golf::Battle

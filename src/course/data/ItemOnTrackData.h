@@ -22,6 +22,11 @@ struct ItemMotion {
 
 // One choice of coins for a battle course's spawner.
 struct CoinPackData {
+    static constexpr float SPACING = 0.25f;  // between the coins of a row
+
+    // The choice of a spawner without packs of its own: one coin, a row along the way or a row across it.
+    static const std::vector<CoinPackData>& Usual();
+
     std::vector<Vec3> coins;  // Floor points, relative to the spawner.
 
     bool operator==(const CoinPackData&) const = default;

@@ -33,6 +33,9 @@ struct TrackData {
     std::vector<ItemOnTrackData> decorations;
     std::optional<Battle::BotLevelData> botData;
 
+    // The most coins that a battle can lay out here: the coin pick-ups, and the richest of the spawners' choices (each
+    // spawner lays the pack of the same number, or its last). Unlike `coinsCount`, a pack counts all of its coins.
+    int MostCoins() const;
     // Refills the parts, the decorations and the coin count from a live course.
     void UpdateFromTrack(TrackConstructor& track);
 

@@ -25,7 +25,7 @@ protected:
         auto& catalogue = World::TracksContainer::instance();
         catalogue.packs.clear();
         catalogue.Put("Quest", {.num = 1});
-        for (int num = 201; num <= 206; ++num) catalogue.Put("Battle", {.num = num});
+        for (int num = 201; num <= 206; ++num) catalogue.Put("Battle", {.num = num, .parts = {CoinsPart()}});
 
         ProgressManager::playerData().UserId = "player-ann";
         battle.ServerUrl = server().url();
@@ -44,6 +44,15 @@ protected:
         battle.OnShowEmoji.Add([this](BattlePlayer&, Emoji emoji) { events.push_back(EnumName(emoji)); });
         battle.Connect();
         Step(A_MOMENT);
+    }
+
+    static constexpr int MOST_COINS = 6;
+
+    // A coin, and packs of two and of five.
+    static World::TrackPartData CoinsPart() {
+        World::ItemOnTrackData spawner{.id = "CoinsSpawner", .packs = {{std::vector(2, Vec3(0))}}};
+        spawner.packs.push_back({std::vector(5, Vec3(0))});
+        return {.pickUps = {{.id = "Coin"}, spawner}};
     }
 
     // What has happened since the last call, once the messages on their way have come.

@@ -74,6 +74,45 @@ TEST_F(ReconnectionTest, ABattleThatHasMovedOnIsOver) {
     EXPECT_THAT(News(), Not(Contains("result"))) << "a lost battle pays nothing";
 }
 
+// The opponent holed the first course while the line was down, and has loaded the next one.
+TEST_F(ReconnectionTest, AnOpponentReadyOnALaterCourseEndsTheBattleUnpaid) {
+    Play();
+    DropAndReturn();
+    bob.Say(Ready);
+    EXPECT_THAT(News(), IsEmpty()) << "a Ready that names no course proves nothing";
+
+    const BattleLevelData next({.LevelNum = 201, .TimeLimit = 90});
+    bob.Say(Ready, &next);
+    EXPECT_THAT(News(), ElementsAre("ended: Opponent is playing next level"));
+    EXPECT_TRUE(log.Has("Opponent LevelNum: 201"));
+
+    bob.client->LeaveMatch();
+    battle.CompleteLevelForLocal();
+    EXPECT_THAT(News(), Not(Contains("result"))) << "a lost battle pays nothing";
+}
+
+TEST_F(ReconnectionTest, AnOpponentWaitingOnTheNextCourseIsRejoined) {
+    Play();
+    battle.CompleteLevelForLocal();
+    bob.Finish(203, 3);
+    ASSERT_THAT(News(), Contains("result"));
+    bob.heard.clear();
+    DropAndReturn();
+    const BattleLevelData next({.LevelNum = 201, .TimeLimit = 90});
+    bob.Say(Ready, &next);
+    EXPECT_THAT(News(), ElementsAre("rejoined"));
+}
+
+TEST_F(ReconnectionTest, AReadyNamesItsCourseForWhoeverComesBack) {
+    MeetAndAgree();
+    battle.BattleArenaLoaded();
+    Step(A_MOMENT);
+    const auto said = bob.HeardOn(Channel::PlayerState);
+    ASSERT_THAT(said, Not(IsEmpty()));
+    EXPECT_EQ(said.back()["State"], static_cast<int>(Ready));
+    EXPECT_EQ(said.back()["Data"]["LevelNum"], 203);
+}
+
 TEST_F(ReconnectionTest, ALostBattleSaysSoAgainWhenItsAlertMayBeGone) {
     Play();
     DropAndReturn();
@@ -101,7 +140,7 @@ TEST_F(ReconnectionTest, AConnectionThatReturnsBehindTheLoadingScreenIsRejoined)
     battle.OnBattleStillActive.Add([this](BattleSession& held) { battle.ReconnectToMatch(held.MatchID); });
     battle.BattleArenaLoaded();
     Step(1);
-    bob.Say(Ready);
+    bob.Say(Ready, &theirs());
     EXPECT_THAT(News(), ElementsAre("rejoined"));
     EXPECT_TRUE(battle.IsAllPlayersReady());
 }

@@ -56,13 +56,17 @@ void Golfer::UntilPlayBegins() {
     Until("state", "Aiming");
 }
 
-void Golfer::HoleOut() {
+void Golfer::HoleOut(const std::function<void(float distance)>& beforeShot) {
     const int number = Look()["level"]["number"].AsInt();
     const auto course = Assets::Load<World::TrackData>(World::CourseFile::AssetName("Battle", number));
     for (Json level = Look()["level"]; level["state"] != "InHole"; level = Look()["level"]) {
         try {
-            if (level["state"] == "Aiming")
-                Do(ChooseShot(course.botData.value(), PointOf(level["ball"]), PointOf(level["hole"])));
+            if (level["state"] == "Aiming") {
+                const Vec3 ball = PointOf(level["ball"]);
+                const Vec3 hole = PointOf(level["hole"]);
+                if (beforeShot) beforeShot(glm::distance(ball, hole));
+                Do(ChooseShot(course.botData.value(), ball, hole));
+            }
         } catch (const std::runtime_error&) {
             // The time ran out under the finger, or a prop took the ball away.
         }

@@ -19,8 +19,9 @@ public:
     void SignUp(std::string_view nickname);
     void EnterFirstArena() { Tap("PanelBattleArena.OnClickBattle"); }
     void UntilPlayBegins();
-    // Plays the shots that the course has recorded for the bot, until the ball is holed or the time is up.
-    void HoleOut();
+    // Plays the shots that the course has recorded for the bot, until the ball is holed or the time is up. Before each
+    // shot, `beforeShot` hears how far the ball lies from the hole.
+    void HoleOut(const std::function<void(float distance)>& beforeShot = {});
     void SendEmoji();
 
     void Tap(std::string_view control);

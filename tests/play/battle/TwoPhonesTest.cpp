@@ -15,6 +15,7 @@ using namespace testing;
 using Testing::Program;
 
 constexpr int COURSES = 3;
+constexpr double GLANCE = 0.1;
 
 // A game in a process of its own, on the real clock.
 class Phone {
@@ -56,14 +57,25 @@ public:
         return Record("local").Levels.at(course).TimeStart - shift - secondsAhead * 1000;
     }
 
+    int Coins() { return player.Look()["record"]["Currencies"]["Coins"].AsInt(); }
+    void SetNetwork(bool isOn) { Do(Json::Object{{"do", "network"}, {"on", isOn}}); }
+
+    // Plays on until the future is ready.
+    template <class Value>
+    Value Await(std::future<Value> future) {
+        while (future.wait_for(std::chrono::seconds(0)) != std::future_status::ready) player.Step(GLANCE);
+        return future.get();
+    }
+
     std::string name;
     int secondsAhead;
     bool hasBadLine = false;
     Program game;
     Json result;
+    int coinsBefore = 0;
     int coinsWon = 0;
+    Testing::Golfer player{[this](const Json& command) { return Do(command); }};
 
-private:
     Json Do(const Json& command) {
         game.WriteLine(command.Dump());
         const Json answer = Json::Parse(game.ReadLine());
@@ -71,12 +83,13 @@ private:
         return answer;
     }
 
+private:
     // Neither plays meanwhile, since what is said to a player who is away is lost.
     void SitOutAnOutage() {
         if (hasBadLine) {
             for (const bool isOn : {false, true}) {
                 player.Step(1);
-                Do(Json::Object{{"do", "network"}, {"on", isOn}});
+                SetNetwork(isOn);
             }
         }
         const char* sign = hasBadLine ? "Reconnected to Match!" : "battle_opponent_rejoin";
@@ -85,11 +98,6 @@ private:
             player.Step(1);
         }
     }
-
-    int Coins() { return player.Look()["record"]["Currencies"]["Coins"].AsInt(); }
-
-    Testing::Golfer player{[this](const Json& command) { return Do(command); }};
-    int coinsBefore = 0;
 };
 
 float Total(const BattlePlayerSession& record) {
@@ -115,13 +123,18 @@ void ExpectSeenAsPlayed(const Phone& player, const Phone& watcher) {
     EXPECT_EQ(player.coinsWon, (isWinner ? arena.WinReward.Value : 0) - arena.EnterPrice.Value);
 }
 
-using TwoPhonesTest = Testing::EngineTest;
+class TwoPhonesTest : public Testing::EngineTest {
+protected:
+    Program server{"minigolf-server",
+                   {"--listen", "127.0.0.1:0", "--data-dir", folder.path() / "server"},
+                   folder.path() / "server.log"};
+    const std::string url = [this] {
+        const std::string greeting = server.ReadLine();
+        return greeting.substr(greeting.find("http"));
+    }();
+};
 
 TEST_F(TwoPhonesTest, PlayOneBattleOnOneServerThoughTheirClocksDifferAndALineDrops) {
-    Program server("minigolf-server", {"--listen", "127.0.0.1:0", "--data-dir", folder.path() / "server"},
-                   folder.path() / "server.log");
-    const std::string greeting = server.ReadLine();
-    const std::string url = greeting.substr(greeting.find("http"));
     Phone ann("Ann", folder.path(), url, 0);
     Phone bob("Bob", folder.path(), url, 5);
     ann.hasBadLine = true;
@@ -143,6 +156,57 @@ TEST_F(TwoPhonesTest, PlayOneBattleOnOneServerThoughTheirClocksDifferAndALineDro
         gaps.push_back(std::abs(ann.StartOf(course) - bob.StartOf(course)));
     RecordProperty("start_gaps_ms", PrintToString(gaps));
     EXPECT_THAT(gaps, Contains(Le(100)));
+}
+
+// Ann's line drops as Bob is about to hole the first course, and comes back once he has loaded the second.
+TEST_F(TwoPhonesTest, ARejoinAfterTheOpponentHasMovedOnPaysOnlyTheOpponent) {
+    constexpr float NEAR_THE_HOLE = 1.5f;
+    Phone ann("Ann", folder.path(), url, 0);
+    Phone bob("Bob", folder.path(), url, 0);
+    auto signUp = std::async(std::launch::async, &Phone::SignUp, &bob);
+    ann.SignUp();
+    signUp.get();
+
+    std::promise<void> closeToHole;
+    std::promise<int> nextCourse;
+    auto bobPlays = std::async(std::launch::async, [&] {
+        bob.player.EnterFirstArena();
+        bob.player.UntilPlayBegins();
+        bool isWarned = false;
+        bob.player.HoleOut([&](float distance) {
+            if (distance <= NEAR_THE_HOLE && !std::exchange(isWarned, true)) closeToHole.set_value();
+        });
+        if (!isWarned) closeToHole.set_value();
+        bob.player.Until("state", "Overview");
+        nextCourse.set_value(bob.player.Look()["level"]["number"].AsInt());
+        for (int course = 1; course < COURSES; ++course) {
+            bob.player.UntilPlayBegins();
+            bob.player.HoleOut();
+        }
+        bob.player.Tap("WindowBattleResult.OnPressSubmit");
+        bob.player.Until("scene", Core::GameFlow::SCENE_INDEX_HOME);
+        return bob.Coins() - bob.coinsBefore;
+    });
+
+    ann.player.EnterFirstArena();
+    ann.player.UntilPlayBegins();
+    ann.Await(closeToHole.get_future());
+    ann.SetNetwork(false);
+    const int bobsCourse = ann.Await(nextCourse.get_future());
+    ann.SetNetwork(true);
+    for (int second = 0; ann.game.Logged("Opponent LevelNum: ").empty(); ++second) {
+        if (second > BattleManager::REJOIN_TIME) throw std::runtime_error("Ann never got back into the match");
+        ann.player.Step(1);
+    }
+    EXPECT_THAT(ann.game.Logged("Opponent LevelNum: "), ElementsAre(std::to_string(bobsCourse)));
+    ann.player.Until("control", "WindowAlert.OnClickOk");
+    EXPECT_THAT(FromJson<std::vector<std::string>>(ann.player.Look()["texts"]), Contains("Battle Ended!"));
+    ann.player.Tap("WindowAlert.OnClickOk");
+    ann.player.Until("scene", Core::GameFlow::SCENE_INDEX_HOME);
+
+    const ArenaData& arena = ArenaData::All().front();
+    EXPECT_EQ(ann.Coins() - ann.coinsBefore, -arena.EnterPrice.Value);
+    EXPECT_EQ(bobPlays.get(), arena.WinReward.Value - arena.EnterPrice.Value);
 }
 
 }  // namespace

@@ -29,7 +29,6 @@ constexpr Color GOLD_GLOW = Color::Hex(0xFFF3A0, 0.6f);
 
 constexpr float GIFT_HEIGHT = 0.15f;
 constexpr int DEFAULT_GIFT_COINS = 25;
-constexpr float PACK_SPACING = 0.25f;
 
 template <class T>
 T& MakePickUp(GameObject& object, std::string id, const char* tag, float radius) {
@@ -139,16 +138,14 @@ Template CoinPack(int number, const CoinPackData& pack, const Transform& spawner
     return {fmt::format("[CoinsPack {}]", number), build};
 }
 
-// `packs`: the choices; without any, one coin, a row along the way or a row across it.
+// `packs`: the choices; without any, the usual ones.
 void BuildSpawner(GameObject& object) {
     auto& spawner = object.AddComponent<CoinsSpawner>();
     spawner.data.id = "CoinsSpawner";
     spawner.assemble = [&spawner](GameObject&) {
-        const auto row = [](Vec3 axis) { return CoinPackData{{axis * -PACK_SPACING, Vec3(0), axis * PACK_SPACING}}; };
-        const std::vector<CoinPackData> usual{{{Vec3(0)}}, row(Axis::FORWARD), row(Axis::RIGHT)};
         spawner.coinsPacks.clear();
         int number = 0;
-        for (const CoinPackData& pack : spawner.data.packs.empty() ? usual : spawner.data.packs) {
+        for (const CoinPackData& pack : spawner.data.packs.empty() ? CoinPackData::Usual() : spawner.data.packs) {
             spawner.coinsPacks.push_back(CoinPack(++number, pack, spawner.transform()));
         }
     };
