@@ -105,6 +105,17 @@ def level_windows():
         yield "Out of hits", game.after(1)
         game.tap("WindowAdditionalHits.Lose", then=2)
         yield "Level lost", game.picture()
+    with Game() as game:
+        game.sign_in(ALL_LEVELS - 1)
+        game.open_level(ALL_LEVELS)
+        game.tap("WindowPlayLevel.OnPressPlay", then=0)
+        game.until(state="Aiming")
+        game.replay(ALL_LEVELS)
+        game.tap("WindowWinGame.OnPressNext")
+        if "WindowRateUs.OnClickDontLike" in game.controls():
+            game.tap("WindowRateUs.OnClickDontLike")
+            game.tap("WindowWinGame.OnPressNext")
+        yield "After the last level", game.after(1)
 
 
 def battle():
@@ -118,8 +129,8 @@ def battle():
         yield "Profile", game.picture()
         game.tap("PanelInputField.OnClickSave")
         yield "Arenas", game.picture()
-        game.tap("PanelBattleArena.OnClickBattle", then=2)
-        yield "Searching", game.picture()
+        game.tap("PanelBattleArena.OnClickBattle", then=0.4)
+        yield "Searching, the entry paid", game.picture()
         game.until(control="WindowBattleSearch.OnClickPlay")
         yield "An opponent", game.after(1.5)
         game.until(state="Overview")

@@ -106,8 +106,10 @@ void GameManager::OnSignUpByApple(const Platform::AppleSignIn::Outcome& outcome)
     firebase().SignInByApple(outcome.idToken, Extension::ComputeSHA256(outcome.userId));
 }
 
+// The buttons come back with the sign-in text, which the start-up's wait then keeps. A player who is signed in
+// already, and only failed to connect an account from the options, stays signed in.
 void GameManager::OnSignInError() {
-    if (firebase().IsInternetConnected()) loading().panel->ShowSignIn();
+    if (firebase().IsInternetConnected() && loginStatus() != LoginStatus::Complete) NeedToSignIn();
 }
 
 void GameManager::OnUserNameResult(const std::string& username) {

@@ -2,11 +2,13 @@
 
 #include "course/quests/QuestManager.h"
 #include "foundation/economy/CurrenciesManager.h"
+#include "foundation/flow/GameFlow.h"
 #include "foundation/progress/ProgressManager.h"
 #include "foundation/sound/SoundsAndMusicHolder.h"
 #include "services/analytics/Analytics.h"
 #include "ui/level/LevelExit.h"
 #include "ui/level/LevelTexts.h"
+#include "ui/map/NoLevelsAlert.h"
 #include "ui/options/WindowRateUs.h"
 #include "ui/windows/WindowsManager.h"
 
@@ -84,7 +86,10 @@ void WindowWinGame::OnPressHome() {
 }
 
 void WindowWinGame::OnPressNext() {
-    if (!OfferRating()) LeaveForNextLevel();
+    if (OfferRating()) return;
+    // The last level's Next would otherwise be a button that does nothing.
+    if (data->levelNum >= Core::GameFlow::LEVEL_NUM_TOTAL_HARDCODE) return ShowNoLevelsAlert();
+    LeaveForNextLevel();
 }
 
 void WindowWinGame::OnPressReplay() {

@@ -1,10 +1,8 @@
 #include "ui/map/ButtonMapPoint.h"
 
-#include "engine/storage/Localization.h"
 #include "foundation/flow/GameFlow.h"
 #include "foundation/sound/SoundsAndMusicHolder.h"
-#include "ui/windows/WindowAlert.h"
-#include "ui/windows/WindowsManager.h"
+#include "ui/map/NoLevelsAlert.h"
 
 namespace Golf::UI {
 
@@ -39,10 +37,7 @@ void ButtonMapPoint::SetNum(int number) {
 
 void ButtonMapPoint::OnPointerClick(const PointerEvent&) {
     if (IsLocked()) return SoundsAndMusicHolder::instance().PlaySound(SoundIds::cantDo);
-    if (levelNum > Core::GameFlow::LEVEL_NUM_TOTAL_HARDCODE) {
-        const std::string text = Localization::Text("error_no_levels");
-        return WindowsManager::instance().windowAlert->Open(text, text, true, nullptr);
-    }
+    if (levelNum > Core::GameFlow::LEVEL_NUM_TOTAL_HARDCODE) return ShowNoLevelsAlert();
     Core::GameFlow::instance().StartQuestLevel(levelNum, false);
     SoundsAndMusicHolder::instance().PlaySound(SoundIds::levelSelect);
 }

@@ -1,5 +1,6 @@
 #include "play/arenas/ArenasTest.h"
 #include "support/play/OnEveryScreen.h"
+#include "ui/currency/Generator.h"
 
 namespace Golf::UI {
 namespace {
@@ -42,6 +43,21 @@ TEST_P(ScreenShapesTest, EveryControlIsWithinReach) {
     Step(8);
     ShowResult(3, {12.5f, 3}, {14, 2});
     Inspect("victory", SUBMIT, 2.5);
+}
+
+// The card is under the search window at once, so the price must be seen leaving the counter it is taken from.
+TEST_P(ScreenShapesTest, TheEntryPriceFallsFromTheCoinCounterInSight) {
+    OpenArenas();
+    Tap(ENTER);
+    const Handle<GeneratedCurrency> drop = FindComponent<GeneratedCurrency>();
+    ASSERT_TRUE(drop);
+    EXPECT_EQ(drop->text->plainText(), fmt::format("-{}", price()));
+    const Vec2 counter = Canvas::WorldToScreen(Generator::instance().GetTarget(CurrencyID::Coin));
+    EXPECT_LT(glm::distance(Canvas::WorldToScreen(drop->transform().position()), counter), 1);
+    while (drop) {
+        ExpectReadable("entry price");
+        Step(Testing::FRAME);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenShapesTest, Testing::ScreenShapes());

@@ -85,12 +85,17 @@ TEST_F(SignInTest, GuestWhoConnectsAnExistingSocialAccountGetsItsProgress) {
     EXPECT_EQ(CloudCopy()["Currencies"]["Coins"], 777);
 }
 
-TEST_F(SignInTest, CancelledLogInBringsTheButtonsBack) {
+TEST_F(SignInTest, CancelledLogInBringsTheButtonsBackUnderTheSignInText) {
     BootDevice("phone");
     Tap("PanelLoading.OnClickFacebook");
     UntilControl("DialogLogIn.OnClickCancel");
     EXPECT_FALSE(CanTap("DialogLogIn.OnClickLogIn"));
     Tap("DialogLogIn.OnClickCancel");
+    UntilControl("PanelLoading.OnClickGuest");
+    Step(1);  // several looks of the start-up's wait
+    EXPECT_EQ(FirebaseManager::instance().loginStatus, FirebaseManager::LoginStatus::NeedToSignIn);
+    EXPECT_TRUE(Shows("Sign in"));
+    EXPECT_FALSE(Shows("Loading..."));
     Tap("PanelLoading.OnClickGuest");
     UntilPlaying();
 }

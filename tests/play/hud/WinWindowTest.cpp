@@ -1,3 +1,4 @@
+#include "foundation/flow/GameFlow.h"
 #include "play/hud/HudTest.h"
 #include "ui/level/WindowWinGame.h"
 
@@ -78,6 +79,21 @@ TEST_F(WinWindowTest, AsksForARatingOnceAfterThreeStarsBeyondLevelFive) {
         UntilControl("WindowPlayLevel.OnPressPlay");
         EXPECT_EQ(level().data().levelNum, number + 1);
     }
+}
+
+TEST_F(WinWindowTest, NextAfterTheLastLevelSaysThereAreNoMoreAndStays) {
+    ProgressManager::playerData().Settings.RateUsShown = true;
+    SetLevelsWon(Core::GameFlow::LEVEL_NUM_TOTAL_HARDCODE - 1);
+    lane.data.num = Core::GameFlow::LEVEL_NUM_TOTAL_HARDCODE;
+    HoleInOne();
+    Tap("WindowWinGame.OnPressNext");
+    EXPECT_TRUE(Shows("No more levels"));
+    Tap("WindowAlert.OnClickOk");
+    EXPECT_EQ(level().data().levelNum, Core::GameFlow::LEVEL_NUM_TOTAL_HARDCODE);
+    EXPECT_FALSE(log.Has("Can't load Level"));
+
+    Tap("WindowWinGame.OnPressHome");
+    UntilScene(Core::GameFlow::SCENE_INDEX_HOME);
 }
 
 TEST_F(WinWindowTest, InterstitialsBeginAtLevelSevenAndSpareNextAndVips) {

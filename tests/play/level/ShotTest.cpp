@@ -1,11 +1,13 @@
 #include "course/ball/ShootPointer.h"
 #include "course/camera/CameraController.h"
+#include "course/quests/QuestManager.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/motion/Animator.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextMesh.h"
+#include "foundation/achievements/AchievementManager.h"
 #include "foundation/progress/ProgressManager.h"
 #include "play/level/BallOnScreen.h"
 #include "support/play/LaneTest.h"
@@ -157,9 +159,12 @@ TEST_F(ShotTest, ALostBallCostsTheHitAndComesBackToWhereItWasStruck) {
     SinkIt();
 }
 
-TEST_F(ShotTest, AShotThatNeverEndsIsGivenUpAfterTwentySeconds) {
+// The ball never left the course, so nothing may count it as lost.
+TEST_F(ShotTest, AShotThatNeverEndsIsGivenUpAfterTwentySecondsWithoutCountingAsLost) {
+    lane.data.quest = {Quest::Type::DontFlyOut, 0, {CurrencyID::Coin, 25}};
     Play();
     const Vec3 tee = ball().position();
+    const int hits = level().data().hits;
     Shoot(90, 0.1f);
     const double start = Time::time();
     StepUntil([] {
@@ -168,8 +173,15 @@ TEST_F(ShotTest, AShotThatNeverEndsIsGivenUpAfterTwentySeconds) {
     });
     EXPECT_EQ(level().state(), LevelState::OutOfBounds);
     EXPECT_NEAR(Time::time() - start, 20, 0.1);
+    Step(0.2);
+    EXPECT_FALSE(Shows("Out of bounds"));
     UntilState("Aiming");
     EXPECT_THAT(ball().position(), IsNear(tee));
+    EXPECT_EQ(level().data().hits, hits - 1);
+    EXPECT_EQ(level().data().outOfBoundsCount, 0);
+    EXPECT_EQ(QuestManager::instance().status(), QuestManager::Status::open);
+    EXPECT_EQ(AchievementManager::instance().achivements().at(Achievement::ID::OutOfBounds).Value(), 0);
+    EXPECT_THAT(FromJson<std::vector<std::string>>(Look()["sounds"]), testing::Not(testing::Contains("outOfBounds")));
 }
 
 TEST_F(ShotTest, TheSameShotsRepeatExactlyWhateverTheHistoryTheCameraAndTheScreen) {

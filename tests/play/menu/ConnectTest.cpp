@@ -73,6 +73,7 @@ TEST_F(ConnectTest, CancelledLogInEndsInAnAlert) {
     Screenshot("alert");
     EXPECT_THAT(Windows(), ElementsAre("WindowOptions", "WindowAlert"));
     EXPECT_TRUE(Shows("Login Fail!"));
+    EXPECT_TRUE(isSignedIn());
     Tap("WindowAlert.OnClickOk");
     UntilControl(CONNECT);
 }

@@ -3,13 +3,16 @@
 #include "course/ball/Ball.h"
 #include "course/camera/CameraController.h"
 #include "course/level/LevelController.h"
+#include "course/level/states/LevelStateShooting.h"
 
 namespace Golf::World {
 
-void LevelStateOutOfBounds::OnEnter(LevelStateBase* /*previous*/) {
+void LevelStateOutOfBounds::OnEnter(LevelStateBase* previous) {
     level.cameraController().isLookOnTarget = false;
     level.StartCoroutine(Revive());
-    level.OutOfBounds();
+    // A shot given up for time comes back the same way, but it fails no quest and feeds no achievement.
+    const auto* shot = dynamic_cast<const LevelStateShooting*>(previous);
+    if (!shot || !shot->isGivenUp()) level.OutOfBounds();
 }
 
 // Puts the ball back where the shot began, once the player has seen it fall.

@@ -7,6 +7,7 @@
 #include "foundation/progress/ProgressManager.h"
 #include "services/analytics/Analytics.h"
 #include "ui/battle/lobby/ScreenBattle.h"
+#include "ui/currency/Generator.h"
 #include "ui/currency/NoCoinsAlert.h"
 
 namespace Golf::UI {
@@ -46,12 +47,20 @@ Routine PanelBattleArena::UpdateRepeater() {
 void PanelBattleArena::OnClickBattle() {
     if (isLoading) return;
     const std::string product = fmt::format("play_arena_{}", data->num);
-    if (!CurrenciesManager::instance().TryBuyAnimated(product, data->EnterPrice, textPrice->transform().position())) {
+    if (!CurrenciesManager::instance().TryBuyAnimated(product, data->EnterPrice, PaymentPoint())) {
         return ShowNoCoinsAlert();
     }
     isLoading = true;
     ScreenBattle::Find().SearchBattle(*data);
     Services::Analytics::SendEvent("battle_search_start", "arena", data->id);
+}
+
+// The search window covers the card at once, so the price is seen leaving the top bar's counter instead.
+Vec3 PanelBattleArena::PaymentPoint() const {
+    const CurrencyID currency = data->EnterPrice.id;
+    const bool hasCounter = currency == CurrencyID::Coin || currency == CurrencyID::Energy;
+    if (hasCounter && Generator::isExist()) return Generator::instance().GetTarget(currency);
+    return textPrice->transform().position();
 }
 
 void PanelBattleArena::OnClickReconnect() {

@@ -26,6 +26,7 @@ public:
 
 private:
     bool IsResumable() const;
+    Vec3 PaymentPoint() const;
     Routine UpdateRepeater();
 
     bool isLoading = false;  // from an accepted tap until the next refresh
