@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Graphics.h"
 #include "platform/desktop/Window.h"
+#include "platform/notifications/NotificationCenter.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ void Play(const Options& options) {
     Application game(options);
     Engine::Graphics graphics;
     window.onFocus = [&game](bool hasFocus) { game.SetFocus(hasFocus); };
+    Platform::NotificationCenter::instance().bringToFront = [&window] { window.Raise(); };
 
     FramePacer pacer;
     while (!window.isCloseRequested() && !Engine::Runtime::isQuitting()) {

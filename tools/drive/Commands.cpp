@@ -11,6 +11,7 @@
 #include "foundation/flow/GameFlow.h"
 #include "foundation/progress/ProgressManager.h"
 #include "platform/net/Reachability.h"
+#include "platform/notifications/NotificationCenter.h"
 
 namespace Drive {
 namespace {
@@ -89,6 +90,17 @@ void SetFocus(Driver& driver, const Json& command, Json&) {
     driver.game().SetFocus(Argument<bool>(command, "on"));
 }
 
+// As the player's click on the desktop: the notification goes, and the window comes to the front.
+void ClickLast(Driver& driver, const Json&, Json& answer) {
+    auto& center = Platform::NotificationCenter::instance();
+    if (center.displayed().empty()) throw CommandError("No notification is shown");
+    const Platform::PostedNotification last = center.displayed().back();
+    center.Click(last.id);
+    answer.Set("id", last.id);
+    answer.Set("title", last.record.title);
+    driver.Frame();
+}
+
 void SetNetwork(Driver&, const Json& command, Json&) {
     Platform::Reachability::SetReachable(Argument<bool>(command, "on"));
 }
@@ -105,6 +117,7 @@ Command FindCommand(const Json& name) {
         {"level", StartLevel},           //
         {"look", Look},                  //
         {"network", SetNetwork},         //
+        {"notification", ClickLast},     //
         {"pointer", Pointer},            //
         {"record", SetRecord},           //
         {"screenshot", TakeScreenshot},  //

@@ -8,11 +8,14 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "foundation/sound/SoundsAndMusicHolder.h"
+#include "platform/notifications/NotificationCenter.h"
 
 namespace Drive {
 
 Driver::Driver(const Golf::App::Options& options) : application(options) {
     SoundsAndMusicHolder::OnSoundStarted().Add([this](SoundIds id) { sounds.push_back(EnumName(id)); });
+    // There is no desktop to raise the window on: being brought to the front gives the focus at once.
+    Platform::NotificationCenter::instance().bringToFront = [this] { application.SetFocus(true); };
 }
 
 Json Driver::Execute(const Json& command) {

@@ -95,6 +95,11 @@ Window::Window(const Options& options) : native(std::make_unique<Native>(options
 
 Window::~Window() = default;
 
+void Window::Raise() {
+    if (isMinimised()) SDL_RestoreWindow(native->window.get());
+    SDL_RaiseWindow(native->window.get());
+}
+
 void Window::PollEvents() {
     const bool isTextWanted = Engine::Input::isTextWanted();
     if (isTextWanted != static_cast<bool>(SDL_IsTextInputActive())) {

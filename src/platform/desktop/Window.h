@@ -28,6 +28,8 @@ public:
     void PollEvents();
     // Shows the frame that was drawn.
     void Present();
+    // Restores it when minimised and asks the desktop to put it in front, which gives it the focus.
+    void Raise();
 
     // There is no use in drawing while it is.
     bool isMinimised() const;

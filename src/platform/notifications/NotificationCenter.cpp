@@ -1,17 +1,13 @@
 #include "platform/notifications/NotificationCenter.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <thread>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
 #include "engine/scene/GameObject.h"
 #include "engine/storage/Files.h"
+#include "platform/notifications/NotifySend.h"
 
 namespace Platform {
 
@@ -27,19 +23,6 @@ bool Erase(std::vector<PostedNotification>& list, std::optional<int> id) {
     return std::erase_if(list, [id](const PostedNotification& posted) { return !id || posted.id == *id; }) > 0;
 }
 
-// The texts are arguments of their own behind "--", so nothing in them can act as a command or an option.
-void ShowOnDesktop(const NotificationRecord& record, bool isQuiet) {
-    const char* arguments[] = {
-        "notify-send", "--app-name=Minigolf", "--icon=minigolf",   isQuiet ? "--urgency=low" : "--urgency=normal",
-        "--",          record.title.c_str(),  record.text.c_str(), nullptr};
-    pid_t child = 0;
-    if (posix_spawnp(&child, arguments[0], nullptr, nullptr, const_cast<char**>(arguments), environ) != 0) {
-        Log::Warning("Can't show a notification: notify-send is missing");
-        return;
-    }
-    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
-}
-
 }  // namespace
 
 NotificationCenter& NotificationCenter::instance() {
@@ -50,6 +33,7 @@ NotificationCenter& NotificationCenter::instance() {
 
 void NotificationCenter::Awake() {
     DontDestroyOnLoad(gameObject());
+    if (!Clock::IsSimulated()) desktop = std::make_unique<NotifySend>();
     try {
         FromJson(Json::Parse(Files::Read(ScheduleFile()).value_or("[]")), schedule);
     } catch (const JsonError& error) {
@@ -77,6 +61,7 @@ void NotificationCenter::Cancel(std::optional<int> id) {
 
 void NotificationCenter::Dismiss(std::optional<int> id) {
     Erase(tray, id);
+    if (desktop) desktop->Withdraw(id);
 }
 
 void NotificationCenter::Tap(int id) {
@@ -85,7 +70,17 @@ void NotificationCenter::Tap(int id) {
     Dismiss(id);
 }
 
+bool NotificationCenter::Click(int id) {
+    if (std::ranges::count(tray, id, &PostedNotification::id) == 0) return false;
+    Tap(id);
+    if (bringToFront) bringToFront();
+    return true;
+}
+
 void NotificationCenter::Update() {
+    if (desktop) {
+        for (const int id : desktop->TakeClicks()) Click(id);
+    }
     const auto due = std::ranges::find_if(
         schedule, [](const PostedNotification& posted) { return posted.record.fireTime <= Clock::UnixMilliseconds(); });
     if (due == schedule.end()) return;
@@ -100,8 +95,8 @@ void NotificationCenter::Show(const PostedNotification& notification) {
     if (importance == NotificationChannelRecord::IMPORTANCE_NONE) return;
     Dismiss(notification.id);
     tray.push_back(notification);
-    if (!Clock::IsSimulated())
-        ShowOnDesktop(notification.record, importance <= NotificationChannelRecord::IMPORTANCE_LOW);
+    if (desktop)
+        desktop->Show(notification.id, notification.record, importance <= NotificationChannelRecord::IMPORTANCE_LOW);
 }
 
 void NotificationCenter::Store() const {

@@ -1,54 +1,21 @@
 #pragma once
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
-#include "engine/storage/JsonRecord.h"
+#include "platform/notifications/DesktopNotifications.h"
 
 namespace Platform {
 
-struct NotificationRecord {
-    static constexpr int NO_NUMBER = -1;
-
-    std::string title;
-    std::string text;
-    std::string smallIcon;
-    std::string largeIcon;
-    std::int64_t fireTime = 0;  // Unix milliseconds
-    int number = NO_NUMBER;     // for the badge on the game's icon
-
-    JSON_FIELDS(title, text, smallIcon, largeIcon, fireTime, number)
-};
-
-struct PostedNotification {
-    int id = 0;
-    std::string channel;
-    NotificationRecord record;
-
-    JSON_FIELDS(id, channel, record)
-};
-
-struct NotificationChannelRecord {
-    static constexpr int IMPORTANCE_NONE = 0;
-    static constexpr int IMPORTANCE_LOW = 2;
-
-    std::string id;
-    std::string name;
-    std::string description;
-    int importance = IMPORTANCE_NONE;
-    bool bypassesDoNotDisturb = false;
-    bool showsBadge = false;
-    bool showsLights = false;
-    bool vibrates = false;
-    int lockScreenVisibility = 0;
-};
-
 // The local-notification service: a schedule kept in the data folder, shown through the desktop's notifications for
-// as long as the process lives. A simulated run shows nothing on the desktop.
+// as long as the process lives, where a click on one brings the player back. A simulated run shows nothing on the
+// desktop.
 class NotificationCenter final : public Engine::Component {
 public:
     static NotificationCenter& instance();
@@ -65,8 +32,16 @@ public:
     const std::vector<PostedNotification>& scheduled() const { return schedule; }
     const std::vector<PostedNotification>& displayed() const { return tray; }
 
-    // The player has tapped that shown notification. Only a window layer that hears of such taps calls it.
+    // The player has tapped that shown notification.
     void Tap(int id);
+    // A click on that shown notification: the tap that opens the game, so its window is brought to the front. False
+    // when it is no longer shown.
+    bool Click(int id);
+    // Brings the game's window to the front; whoever owns the window sets it.
+    std::function<void()> bringToFront;
+
+    // A test's stand-in for the desktop, or none to show nothing there.
+    void UseDesktop(std::unique_ptr<DesktopNotifications> shownOn) { desktop = std::move(shownOn); }
     // The notification whose tap brought the player here, answered once.
     std::optional<PostedNotification> TakeTapped() { return std::exchange(tapped, std::nullopt); }
 
@@ -81,6 +56,7 @@ private:
     std::vector<PostedNotification> schedule;
     std::vector<PostedNotification> tray;
     std::optional<PostedNotification> tapped;
+    std::unique_ptr<DesktopNotifications> desktop;
 };
 
 }  // namespace Platform

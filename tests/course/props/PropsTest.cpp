@@ -1,7 +1,14 @@
+#include "course/data/TagsConstantList.h"
+#include "course/props/ChangeLayerOnTrigger.h"
 #include "course/props/DirectionalPlatformColor.h"
 #include "course/props/DoorPlatform.h"
+#include "course/props/MoveTexture.h"
 #include "course/props/MovingProp.h"
 #include "course/props/PropClock.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Template.h"
 #include "foundation/events/EventsController.h"
 #include "support/EngineTest.h"
 
@@ -70,6 +77,79 @@ TEST_F(PropsTest, APadsTriggerStretchesBetweenItsEnds) {
     pad.SetCenter();
     EXPECT_EQ(pad.CenterTriggerAndMask->transform().position(), Vec3(1, 0, 2.5f));
     EXPECT_EQ(pad.CenterTriggerAndMask->transform().localScale().z, 3);
+}
+
+TEST_F(PropsTest, APadIsColouredByItsKindOrElseScrollsItsArrowsFasterForTheStrongerKinds) {
+    struct Case {
+        int colorType;
+        Color color;
+        float arrowSpeed;
+    };
+    constexpr Color LEFT_AS_IT_WAS{0.2f, 0.3f, 0.4f, 1};
+    constexpr float SPEED_LEFT_AS_IT_WAS = 7;
+    for (const Case& kind : {Case{0, {1, 1, 1, 1}, 1}, Case{1, {0, 1, 0, 1}, 1.5f}, Case{2, {1, 0, 0, 1}, 2},
+                             Case{3, LEFT_AS_IT_WAS, SPEED_LEFT_AS_IT_WAS}}) {
+        SCOPED_TRACE(kind.colorType);
+        Handle<SpriteRenderer> painted;
+        Handle<MoveTexture> arrows;
+        Build([&] {
+            auto& coloured = Spawn<DirectionalPlatformColor>();
+            painted = coloured.gameObject().AddComponent<SpriteRenderer>();
+            painted->material.color = LEFT_AS_IT_WAS;
+            coloured.rend = painted;
+            coloured.colorType = kind.colorType;
+
+            auto& scrolling = Spawn<DirectionalPlatformColor>();
+            arrows = scrolling.gameObject().AddComponent<MoveTexture>();
+            arrows->speed = SPEED_LEFT_AS_IT_WAS;
+            scrolling.moveTexture = arrows;
+            scrolling.colorType = kind.colorType;
+        });
+        StepFrames();
+        EXPECT_EQ(painted->material.color, kind.color);
+        EXPECT_EQ(arrows->speed, kind.arrowSpeed);
+    }
+}
+
+TEST_F(PropsTest, ArrowsScrollDownTheirTextureAtTheirSpeed) {
+    auto& arrows = Spawn<MoveTexture>();
+    arrows.sprite = arrows.gameObject().AddComponent<SpriteRenderer>();
+    arrows.speed = 0.25f;
+    Step(1);
+    EXPECT_NEAR(arrows.sprite->material.mainTextureOffset.y, -0.25f, 0.01f);
+    EXPECT_EQ(arrows.sprite->material.mainTextureOffset.x, 0);
+    Spawn<MoveTexture>().speed = 1;
+    StepFrames();  // without a sprite it has nothing to scroll
+}
+
+// Inside the cup's opening a ball that is neither racing over it nor at rest is slowed and drawn to its middle.
+TEST_F(PropsTest, TheOpeningBrakesAndPullsOnlyABallOfMiddlingSpeed) {
+    ChangeLayerOnTrigger* opening = nullptr;
+    Rigidbody* ball = nullptr;
+    Build([&] {
+        GameObject& zone = GameObject::Create("Opening");
+        zone.AddComponent<SphereCollider>().SetIsTrigger(true);
+        opening = &zone.AddComponent<ChangeLayerOnTrigger>();
+        GameObject& body = GameObject::Create("Ball");
+        body.tag = TagsConstantList::ball;
+        body.layer = opening->LayerOnEnter;
+        body.transform().SetPosition({1, 0, 0});
+        body.AddComponent<SphereCollider>();
+        ball = &body.AddComponent<Rigidbody>();
+        ball->SetUseGravity(false);
+    });
+    for (const auto& [sqrSpeed, isPulled] :
+         {std::pair(0.009f, false), {0.012f, true}, {4.f, true}, {24.9f, true}, {25.f, false}}) {
+        SCOPED_TRACE(sqrSpeed);
+        const Vec3 velocity(0, 0, std::sqrt(sqrSpeed));
+        ball->SetPosition({1, 0, 0});
+        ball->SetVelocity(velocity);
+        opening->OnTriggerStay(*ball->GetComponent<Collider>());
+        EXPECT_NEAR(ball->velocity().z, isPulled ? velocity.z * 0.98f : velocity.z, 1e-5f);
+        StepFrames();
+        EXPECT_EQ(ball->velocity().x < 0, isPulled) << "towards the middle";
+        EXPECT_EQ(ball->velocity().y < 0, isPulled) << "and down into the cup";
+    }
 }
 
 }  // namespace

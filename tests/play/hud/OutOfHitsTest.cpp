@@ -1,4 +1,5 @@
 #include "play/hud/HudTest.h"
+#include "support/SentEvents.h"
 #include "ui/level/WindowAdditionalHits.h"
 
 namespace Golf::UI {
@@ -52,6 +53,24 @@ TEST_F(OutOfHitsTest, AVideoThatFailsOrIsClosedEarlyGivesNothingAndStaysOnOffer)
     WasteHits();
     UntilControl("WindowAdditionalHits.OnPressBuy");
     EXPECT_FALSE(CanTap("WindowAdditionalHits.OnPressFree"));
+}
+
+TEST_F(OutOfHitsTest, GivingUpReportsTheLossButAnOfferThatCannotHelpOpensTheLoseWindowUnreported) {
+    SetPurse(0, 10);
+    Tap("WindowAdditionalHits.OnPressFree");
+    WatchAd();
+    WasteHits();
+    UntilWindow("WindowLoseGame");
+    EXPECT_TRUE(Testing::SentEvents("level_lose").empty()) << "no offer was made, so nothing was given up";
+
+    Tap("WindowLoseGame.OnPressRetry");
+    Tap("WindowPlayLevel.OnPressPlay");
+    WasteHits();
+    UntilWindow("WindowAdditionalHits");
+    Step(1.2);
+    offer().Lose();
+    UntilWindow("WindowLoseGame");
+    EXPECT_THAT(Testing::SentEvents("level_lose"), testing::ElementsAre(Json::Object{{"level", NUMBER}}));
 }
 
 TEST_F(OutOfHitsTest, GivingUpIsIgnoredForTheFirstSecond) {

@@ -1,5 +1,6 @@
 #include "foundation/flow/GameFlow.h"
 #include "play/hud/HudTest.h"
+#include "services/ads/AdsHelper.h"
 #include "ui/level/WindowWinGame.h"
 
 namespace Golf::UI {
@@ -116,6 +117,27 @@ TEST_F(WinWindowTest, InterstitialsBeginAtLevelSevenAndSpareNextAndVips) {
         EXPECT_EQ(CanTap("PlaceholderAdView.OnClickClose"), exit.showsAd);
         UntilControl("WindowPlayLevel.OnPressPlay");
     }
+}
+
+TEST_F(WinWindowTest, WithAnInterstitialEveryTwoLevelStartsARefusedExitKeepsTheCountAndAShownOneResetsIt) {
+    ProgressManager::playerData().Settings.RateUsShown = true;
+    GameData settings = ProgressManager::gameData();
+    settings.adSetting.SHOW_PER_LEVELS = 2;
+    ProgressManager::SetGameData(settings);
+    Advance(7);
+    Services::Ads::AdsHelper::instance().ResetLevelCount();  // the first level of the guest's start was counted
+    OpenLevel();
+    std::vector<bool> shown;
+    for (int exit = 0; exit < 4; ++exit) {
+        Tap("WindowPlayLevel.OnPressPlay");
+        UntilState("Aiming");
+        Shoot(Lane::AHEAD, Lane::HOLING_POWER);
+        Tap("WindowWinGame.OnPressReplay");
+        Step(3);
+        shown.push_back(CanTap("PlaceholderAdView.OnClickClose"));
+        UntilControl("WindowPlayLevel.OnPressPlay");
+    }
+    EXPECT_THAT(shown, testing::ElementsAre(false, true, false, true));
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 #include "course/powerups/PowerUpsManager.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/LineRenderer.h"
+#include "foundation/economy/CurrenciesManager.h"
 #include "foundation/progress/ProgressManager.h"
 #include "play/items/ItemsPlayTest.h"
 #include "play/level/BallOnScreen.h"
+#include "support/SentEvents.h"
 
 namespace Golf::World {
 namespace {
@@ -57,6 +59,23 @@ TEST_F(PowerUpsTest, AStepBackUndoesTheShotAndItsHit) {
     Step(1);
     EXPECT_EQ(-ball().position().z, first);
     EXPECT_EQ(sheet().hits, lane.data.startHits - 1);
+}
+
+TEST_F(PowerUpsTest, ABoughtPowerUpIsSpentOnUnderItsOwnName) {
+    ProgressManager::playerData().PowerUps = {{1, 0}, {2, 0}, {3, 0}, {4, 0}};
+    CurrenciesManager::instance().Coins().SetValue(10000);
+    Play();
+    for (const PowerUpID id : {PowerUpID::shield, PowerUpID::laser_shot}) {
+        Tap(ButtonOf(id));
+        Tap("WindowPowerUpInfo.OnClickBuy");
+        Step(0.5);
+        Tap("WindowPowerUpInfo.Close");
+        Step(0.5);
+    }
+    std::vector<std::string> products;
+    for (const Json& spent : Testing::SentEvents("spend_virtual_currency"))
+        products.push_back(spent["item_name"].AsString());
+    EXPECT_THAT(products, testing::ElementsAre("power_up_shield", "power_up_laser_shot"));
 }
 
 TEST_F(PowerUpsTest, AStepBackTakenAsTheLastShotEndsStillSavesTheLevel) {

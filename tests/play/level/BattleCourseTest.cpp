@@ -1,4 +1,5 @@
 #include "app/templates/play/LevelWorld.h"
+#include "course/data/GameLayer.h"
 #include "course/data/TagsConstantList.h"
 #include "course/items/pickups/PickUpCoin.h"
 #include "course/props/MovingProp.h"
@@ -59,6 +60,20 @@ protected:
         });
         opponent->GetComponent<Rigidbody>()->AddForce(Axis::BACK * speed, ForceMode::Impulse);
         return *opponent;
+    }
+
+    // From where the player's ball lies, along that world yaw.
+    GameObject& Push(const char* tag, int layer, float yaw, float speed) {
+        GameObject* pushed = nullptr;
+        Build([&] {
+            pushed = &App::AddBallBody(GameObject::Create("Pushed"), tag, {});
+            pushed->transform().SetPosition(ball().position());
+            pushed->layer = layer;
+        });
+        const float radians = glm::radians(yaw);
+        pushed->GetComponent<Rigidbody>()->AddForce(Vec3(std::sin(radians), 0, std::cos(radians)) * speed,
+                                                    ForceMode::Impulse);
+        return *pushed;
     }
 
     const std::vector<std::string>& messages() { return hud->line.shown; }
@@ -142,6 +157,25 @@ TEST_F(BattleCourseTest, TheOpponentsBallSinksBreaksAndHolesWithoutDisturbingThe
     EXPECT_EQ(holed, 1);
     EXPECT_EQ(log.Count("[Level] state = Aiming"), 1);
     EXPECT_EQ(level().state(), LevelState::Aiming);
+}
+
+// The ghost goes back where the opponent's phone says; a border's own piece falling in is no ball at all.
+TEST_F(BattleCourseTest, TheOpponentsBallOffTheCourseIsPutBackLaterAndABorderObjectIsIgnored) {
+    constexpr float OFF_THE_SIDE = -158;
+    lane.OpenSide();
+    LoadAndStart();
+    const GameObject& ghost = Push(TagsConstantList::ballMultiPlayer, GameLayer::BALL_ID, OFF_THE_SIDE, 4);
+    Step(3);
+    ASSERT_LT(ghost.transform().position().y, 0) << "it fell off the course";
+    EXPECT_THAT(battle.opponent.revivalDelays, ElementsAre(Ball::REVIVE_DELAY));
+    EXPECT_THAT(driver->TakeSounds(), testing::Contains("outOfBounds"));
+    EXPECT_EQ(level().state(), LevelState::Aiming);
+
+    const GameObject& border = Push(TagsConstantList::ball, GameLayer::BORDER_ID, OFF_THE_SIDE, 4);
+    Step(3);
+    ASSERT_LT(border.transform().position().y, 0);
+    EXPECT_FALSE(log.Has("[Level] state = OutOfBounds"));
+    EXPECT_EQ(battle.opponent.revivalDelays.size(), 1u);
 }
 
 TEST_F(BattleCourseTest, ACutTimeEndsAtTheOpponentsPlusTheAllowance) {

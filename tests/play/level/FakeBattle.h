@@ -20,6 +20,7 @@ struct FakeBattlePlayer final : IBattlePlayer {
     bool hasLeft = false;
     float timePlayed = 0;
     Vec3 ballPosition;
+    std::vector<float> revivalDelays;
     Handle<Ball> ball;  // only the local player has one
 
     std::string Nickname() const override { return "Pickle"; }
@@ -36,7 +37,7 @@ struct FakeBattlePlayer final : IBattlePlayer {
         ballPosition = position;
         if (ball) ball->ToPosition(position);
     }
-    void BallToLastPosition(float) override {}
+    void BallToLastPosition(float delay) override { revivalDelays.push_back(delay); }
     void BallSetName(const std::string&) override {}
 };
 

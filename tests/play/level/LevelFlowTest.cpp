@@ -19,6 +19,31 @@ protected:
     std::vector<std::string> Sounds() { return FromJson<std::vector<std::string>>(Look()["sounds"]); }
 };
 
+TEST_F(LevelFlowTest, AWinIsNamedByHowItWasMadeAndTheBonusIsShownInPoints) {
+    struct Case {
+        int taps;
+        const char* title;
+        const char* bonus;  // none when empty
+    };
+    lane.data.startHits = 3;
+    for (const Case& round : {Case{0, "Hole in one!", "+500 Points!"}, Case{1, "Great shot!", "+100 Points!"},
+                              Case{2, "You made it!", ""}}) {
+        SCOPED_TRACE(round.title);
+        Play();
+        for (int tap = 0; tap < round.taps; ++tap) ShootAndWait(Lane::AHEAD, Lane::TAP_POWER);
+        const Engine::Vec3 way = Engine::Vec3(0, 0, Lane::HOLE_Z) - ball().position();
+        Shoot(Engine::YawOf(way), Lane::HOLING_POWER * (0.2f + 0.8f * glm::length(way) / -Lane::HOLE_Z));
+        EXPECT_TRUE(StepUntil([&] { return Shows(round.title); }, 5));
+        if (*round.bonus) {
+            EXPECT_TRUE(StepUntil([&] { return Shows(round.bonus); }, 5));
+        } else {
+            EXPECT_FALSE(StepUntil([&] { return Shows("Points!"); }, 3));
+        }
+        UntilWindow("WindowWinGame");
+        Step(1);
+    }
+}
+
 TEST_F(LevelFlowTest, AWinPaysForHitsLeftAndAHoleInOneAndTheRecordKeepsTheBest) {
     struct Case {
         int taps;
@@ -52,6 +77,23 @@ TEST_F(LevelFlowTest, EachWorldsBackgroundSoundLastsAsLongAsItsCourse) {
     Core::GameFlow::instance().LoadMainMenu(UI::ScreenID::quest, false);
     UntilScene(Core::GameFlow::SCENE_INDEX_HOME);
     EXPECT_FALSE(isPlaying(SoundIds::BackWorld2));
+}
+
+TEST_F(LevelFlowTest, EachWorldHasItsLevelMusicAndTheFourthTakesTheFirstsAgain) {
+    const auto isPlaying = [](SoundIds sound) { return SoundsAndMusicHolder::instance().IsPlaying(sound); };
+    ProgressManager::playerData().Levels.resize(121);
+    for (const auto& [number, music] : {std::pair(2, SoundIds::QuestMode),
+                                        {41, SoundIds::QuestModeWorld2},
+                                        {81, SoundIds::QuestModeWorld3},
+                                        {121, SoundIds::QuestMode}}) {
+        SCOPED_TRACE(number);
+        lane.data.num = number;
+        Play();
+        EXPECT_EQ(LevelController::GetLevelMusicID(), music);
+        for (const SoundIds other : {SoundIds::QuestMode, SoundIds::QuestModeWorld2, SoundIds::QuestModeWorld3}) {
+            EXPECT_EQ(isPlaying(other), other == music) << EnumName(other);
+        }
+    }
 }
 
 TEST_F(LevelFlowTest, WithoutHitsTheBallIsNotArmedUntilThePlayerPlaysOn) {

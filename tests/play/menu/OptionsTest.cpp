@@ -3,6 +3,7 @@
 #include "engine/storage/AppSettings.h"
 #include "platform/net/Links.h"
 #include "play/menu/MenuTest.h"
+#include "support/SentEvents.h"
 #include "ui/options/WindowOptions.h"
 #include "ui/options/WindowRateUs.h"
 #include "ui/windows/WindowsManager.h"
@@ -114,7 +115,7 @@ TEST_F(OptionsTest, RateUsReportsEitherAnswerAndOpensTheStoreForALike) {
         EXPECT_THAT(Windows(), ElementsAre("WindowPlayLevel"));
     }
     EXPECT_EQ(Platform::Links::opened().size(), 1u);
-    EXPECT_GE(log.Count("Rate Us"), 2);
+    EXPECT_THAT(Testing::SentEvents("Rate Us"), ElementsAre(Json::Object{{"NO", 0}}, Json::Object{{"YES", 1}}));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "play/menu/MenuTest.h"
+#include "support/SentEvents.h"
 
 namespace Golf {
 namespace {
@@ -34,6 +35,10 @@ TEST_F(ShopTest, CoinsAreTakenAtOnceAndTheEnergyArrivesByAir) {
     EXPECT_EQ(coins().Value(), 30);
     EXPECT_EQ(energy().Value(), 7);
     EXPECT_TRUE(Windows().empty());
+    const auto spent = Testing::SentEvents("spend_virtual_currency");
+    ASSERT_EQ(spent.size(), 1u) << "a refused purchase spends nothing";
+    EXPECT_EQ(spent[0]["item_name"].AsString(), "shop_item_energy_medium");
+    EXPECT_EQ(spent[0]["currency"].AsString(), "Coin");
 }
 
 TEST_F(ShopTest, OfTwoQuickTapsOnlyTheSecondBuys) {

@@ -4,9 +4,11 @@
 #include "engine/storage/Assets.h"
 #include "engine/storage/Files.h"
 #include "foundation/Namespaces.h"
+#include "services/analytics/Analytics.h"
 #include "services/notifications/NotificationsManager.h"
 #include "services/notifications/NotifyPlatform_Android.h"
 #include "support/EngineTest.h"
+#include "support/SentEvents.h"
 
 namespace Golf::Services::Internal {
 namespace {
@@ -17,6 +19,16 @@ using Platform::NotificationCenter;
 using testing::ElementsAre;
 using testing::Pair;
 using testing::UnorderedElementsAre;
+
+// The desktop, with a player's hand on it.
+class FakeDesktop final : public Platform::DesktopNotifications {
+public:
+    void Show(int id, const Platform::NotificationRecord&, bool) override { shown.push_back(id); }
+    void Withdraw(std::optional<int> id) override { withdrawn.push_back(id.value_or(0)); }
+    std::vector<int> TakeClicks() override { return std::exchange(clicks, {}); }
+
+    std::vector<int> shown, withdrawn, clicks;
+};
 
 class NotificationsTest : public Testing::EngineTest {
 protected:
@@ -92,6 +104,35 @@ TEST_F(NotificationsTest, ADueOneIsShownWithItsEmojiAndATapOnItIsReported) {
     runtime->SetFocus(false);
     runtime->SetFocus(true);
     EXPECT_EQ(log.Count("SendEvent: notification_open"), 1);
+}
+
+TEST_F(NotificationsTest, AClickOnTheDesktopBringsTheGameToTheFrontAndIsReportedAtTheReturn) {
+    Spawn<Analytics>();
+    auto& desktop = *new FakeDesktop;
+    NotificationCenter& center = NotificationCenter::instance();
+    center.UseDesktop(std::unique_ptr<FakeDesktop>(&desktop));
+    int broughtToFront = 0;
+    center.bringToFront = [&] { ++broughtToFront; };
+    NotificationsManager& manager = Start();
+    manager.SendNotification(9, "Soon", "", LocalNow() + 3s);
+    runtime->SetFocus(false);
+    Step(4);
+    ASSERT_THAT(desktop.shown, ElementsAre(9));
+
+    desktop.clicks = {12};
+    StepFrames();
+    EXPECT_EQ(broughtToFront, 0) << "one that is not shown is no click";
+    desktop.clicks = {9};
+    StepFrames();
+    EXPECT_EQ(broughtToFront, 1);
+    EXPECT_TRUE(center.displayed().empty());
+    EXPECT_THAT(desktop.withdrawn, testing::Contains(9));
+    EXPECT_TRUE(Testing::SentEvents("notification_open").empty()) << "not before the game has the focus";
+
+    runtime->SetFocus(true);
+    runtime->SetFocus(false);
+    runtime->SetFocus(true);
+    EXPECT_THAT(Testing::SentEvents("notification_open"), ElementsAre(Json::Object{{"notification_id", "9"}}));
 }
 
 TEST_F(NotificationsTest, OneDeliveredWhileThePlayerIsHereIsReportedOnlyWhenItIsQueued) {
