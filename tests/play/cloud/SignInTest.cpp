@@ -14,6 +14,7 @@ namespace {
 using SignInTest = CloudTest;
 
 TEST_F(SignInTest, FreshCloneAsksOnceAndThenSignsInByItself) {
+    server.reset();  // The game starts its own on the same folder.
     options.server.clear();
     Boot();
     Step(10);
