@@ -5,6 +5,7 @@
 #include "server/cloud/MoreGamesService.h"
 #include "server/cloud/RemoteConfigService.h"
 #include "server/common/Metronome.h"
+#include "server/common/ServerFolder.h"
 #include "server/common/SigningKeys.h"
 #include "server/game/AccountService.h"
 #include "server/game/RealtimeService.h"
@@ -25,11 +26,6 @@ std::chrono::milliseconds Read() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(SystemClock::now().time_since_epoch());
 }
 
-std::filesystem::path DatabaseFile(const ServerOptions& options) {
-    std::filesystem::create_directories(options.dataDir);
-    return options.dataDir / "server.sqlite";
-}
-
 }  // namespace
 
 class LocalServer::Services {
@@ -37,7 +33,8 @@ public:
     explicit Services(const ServerOptions& options)
         : wallClock(options.clock ? options.clock : Read<std::chrono::system_clock>),
           intervalClock(options.clock ? options.clock : Read<std::chrono::steady_clock>),
-          database(DatabaseFile(options), !options.isDisposable),
+          folder(options.dataDir),
+          database(folder.path() / "server.sqlite", !options.isDisposable),
           keys(database),
           accountIds(options.idSeed),
           cloudTokens(keys, wallClock),
@@ -84,6 +81,8 @@ private:
 
     Clock wallClock;
     Clock intervalClock;
+
+    ServerFolder folder;  // First, so that nothing touches the folder before it is held.
 
     // The request thread's.
     Database database;

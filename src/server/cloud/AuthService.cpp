@@ -1,5 +1,7 @@
 #include "server/cloud/AuthService.h"
 
+#include <cstdio>
+
 #include "server/cloud/CloudError.h"
 #include "server/common/Crypto.h"
 
@@ -95,7 +97,7 @@ Json AuthService::SignInWithPassword(const Json& body) {
     if (!Crypto::PasswordMatches(TextMember(body, "password"), account->passwordHash))
         throw CloudError("INVALID_PASSWORD");
 
-    Json answer = SignIn(*account, "password");
+    Json answer = SignInAgain(*account, "password");
     answer["registered"] = true;
     return answer;
 }
@@ -146,7 +148,7 @@ Json AuthService::LinkProvider(const ProviderProfile& profile, const Json& body)
 }
 
 Json AuthService::SignInWithProvider(const ProviderProfile& profile) {
-    if (auto known = accounts.FindByIdentity(profile.identity)) return SignIn(*known, profile.identity.provider);
+    if (auto known = accounts.FindByIdentity(profile.identity)) return SignInAgain(*known, profile.identity.provider);
 
     // Nobody vouches for the token here, so even an address that it calls verified opens no other account.
     if (const auto emailOwner = accounts.FindByEmail(profile.email)) {
@@ -196,7 +198,21 @@ CloudAccount AuthService::Caller(const Json& body) {
 Json AuthService::SignIn(CloudAccount& account, const std::string& provider) {
     account.lastLoginAtMs = clock().count();
     accounts.Save(account);
+    return NewTokens(account, provider);
+}
 
+Json AuthService::SignInAgain(CloudAccount& account, const std::string& provider) {
+    account.lastLoginAtMs = clock().count();
+    try {
+        accounts.SaveLoginTime(account);
+    } catch (const std::exception& failure) {
+        // On a full disk the player still reaches all that is stored; only this time is lost.
+        std::fprintf(stderr, "[Server] A sign-in went ahead without saving its time: %s\n", failure.what());
+    }
+    return NewTokens(account, provider);
+}
+
+Json AuthService::NewTokens(const CloudAccount& account, const std::string& provider) const {
     const Json signIn = {{"sub", account.id}, {"provider", provider}, {"auth_time", UnixSeconds(clock)}};
     return WithoutZeros({{"localId", account.id},
                          {"email", account.email},

@@ -33,6 +33,9 @@ private:
 
     // Saves the account and answers with its new tokens.
     Json SignIn(CloudAccount& account, const std::string& provider);
+    // The same for a stored account that the sign-in changes in nothing but its time, which it does without if need be.
+    Json SignInAgain(CloudAccount& account, const std::string& provider);
+    Json NewTokens(const CloudAccount& account, const std::string& provider) const;
     std::string IdToken(const CloudAccount& account, const Json& signIn) const;
 
     CloudAccounts& accounts;

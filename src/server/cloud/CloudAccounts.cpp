@@ -36,6 +36,10 @@ void CloudAccounts::Save(const CloudAccount& account) {
     });
 }
 
+void CloudAccounts::SaveLoginTime(const CloudAccount& account) {
+    database.Run("UPDATE cloud_accounts SET last_login_at = ? WHERE id = ?", {account.lastLoginAtMs, account.id});
+}
+
 std::optional<CloudAccount> CloudAccounts::FindById(std::string_view id) {
     const auto found = database.FindRow(R"(SELECT email, password_hash, display_name, created_at, last_login_at,
                                                   valid_since FROM cloud_accounts WHERE id = ?)",

@@ -30,6 +30,8 @@ public:
     // An account with an unused id. It exists once it is saved.
     CloudAccount Make(std::int64_t nowMs);
     void Save(const CloudAccount& account);
+    // Of an account that is saved already: writes its last sign-in time alone.
+    void SaveLoginTime(const CloudAccount& account);
 
     std::optional<CloudAccount> FindById(std::string_view id);
     std::optional<CloudAccount> FindByEmail(std::string_view email);

@@ -44,24 +44,27 @@ std::optional<HttpResponse> DatabaseService::Handle(const HttpRequest& request) 
 }
 
 Json DatabaseService::Apply(const HttpRequest& request, const std::string& userId, JsonTree::Path path) {
-    JsonTree tree = Load(userId);
-    if (request.method == "GET") return tree.Read(path);
+    if (request.method == "GET") return Load(userId).Read(path);
     if (request.method != "PUT" && request.method != "PATCH") throw Error(405, "Method not allowed");
 
     const auto value = ParseJson(request.body);
     if (!value || (request.method == "PATCH" && !value->is_object())) {
         throw Error(400, "Invalid data; couldn't parse JSON object, array, or value.");
     }
-    if (request.method == "PUT") {
-        tree.Write(path, *value);
-    } else {
-        for (const auto& [key, child] : value->items()) {
-            std::vector<std::string> childPath(path.begin(), path.end());
-            childPath.push_back(key);
-            tree.Write(childPath, child);
+    // Whoever else writes to the file waits, so that no write is lost between the reading and the writing.
+    database.Transaction([&] {
+        JsonTree tree = Load(userId);
+        if (request.method == "PUT") {
+            tree.Write(path, *value);
+        } else {
+            for (const auto& [key, child] : value->items()) {
+                std::vector<std::string> childPath(path.begin(), path.end());
+                childPath.push_back(key);
+                tree.Write(childPath, child);
+            }
         }
-    }
-    Save(userId, tree);
+        Save(userId, tree);
+    });
     return *value;
 }
 

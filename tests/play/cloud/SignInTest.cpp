@@ -6,6 +6,7 @@
 #include "platform/cloud/Credential.h"
 #include "play/cloud/CloudTest.h"
 #include "services/social/FacebookManager.h"
+#include "support/FullDatabaseDisk.h"
 
 namespace Golf {
 namespace {
@@ -13,6 +14,7 @@ namespace {
 using SignInTest = CloudTest;
 
 TEST_F(SignInTest, FreshCloneAsksOnceAndThenSignsInByItself) {
+    server.reset();  // The game starts its own on the same folder.
     options.server.clear();
     Boot();
     Step(10);
@@ -219,6 +221,26 @@ TEST_F(SignInTest, DamagedRecordIsRestoredFromTheCloudCopy) {
     UntilPlaying();
     EXPECT_TRUE(log.Has("The stored record is damaged"));
     EXPECT_EQ(coins().Value(), 777);
+}
+
+TEST_F(SignInTest, ReturningGuestSignsInToAServerWhoseDiskIsFull) {
+    StartAsGuest();
+    coins().SetValue(777);
+    Step(SETTLE_SECONDS);
+    const std::string userId = record().UserId;
+    Quit();
+
+    const Testing::FullDatabaseDisk disk;
+    StartServer();
+    testing::internal::CaptureStderr();
+    BootDevice("phone");
+    UntilPlaying();
+    const bool hasSignedIn = StepUntil(isSignedIn);
+    const std::string logged = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(hasSignedIn);
+    EXPECT_EQ(record().UserId, userId);
+    EXPECT_EQ(CloudCopy()["Currencies"]["Coins"], 777);
+    EXPECT_THAT(logged, testing::HasSubstr("[Server] A sign-in went ahead without saving its time"));
 }
 
 TEST_F(SignInTest, RemoteSettingsArriveAtStartUp) {

@@ -1,9 +1,11 @@
 // The real programs, started where they cannot work.
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/storage/Assets.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
+#include "support/Program.h"
 #include "support/play/PlayTest.h"
 
 namespace Golf {
@@ -88,6 +90,30 @@ TEST_F(BadStartTest, SecondGameOnTheSameFolderIsTurnedAway) {
     const std::string saved = PlayAndSave();
     ExpectOneLine(Run(UNSEEN, "minigolf"), "Another Minigolf is running");
     EXPECT_EQ(Saved(), saved);
+}
+
+TEST_F(BadStartTest, SecondServerOnTheSameFolderIsTurnedAway) {
+    Testing::Program first("minigolf-server", {"--listen", "127.0.0.1:0", "--data-dir", folder.path().string()},
+                           folder / "first.log");
+    ASSERT_THAT(first.ReadLine(), testing::StartsWith("listening on"));
+    ExpectOneLine(Run(UNSEEN, "minigolf-server", "--listen 127.0.0.1:0"),
+                  "Another minigolf-server is running on " + folder.path().string());
+}
+
+TEST_F(BadStartTest, ServerOnAReadOnlyFolderNamesIt) {
+    // Root writes to a read-only folder unless it gives up that right.
+    const char* unprivileged = geteuid() == 0 ? "setpriv --bounding-set=-dac_override,-dac_read_search" : "";
+    for (const bool isUsed : {false, true}) {
+        if (isUsed) {
+            Testing::Program("minigolf-server", {"--listen", "127.0.0.1:0", "--data-dir", folder.path().string()},
+                             "/dev/null")
+                .ReadLine();
+        }
+        fs::permissions(folder.path(), fs::perms::owner_write, fs::perm_options::remove);
+        ExpectOneLine(Run(unprivileged, "minigolf-server", "--listen 127.0.0.1:0"),
+                      "Can't write to " + folder.path().string());
+        fs::permissions(folder.path(), fs::perms::owner_write, fs::perm_options::add);
+    }
 }
 
 TEST_F(BadStartTest, DiskThatTakesNothingIsOneLineAndKeepsTheSave) {

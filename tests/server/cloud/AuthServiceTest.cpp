@@ -1,5 +1,6 @@
 #include "../ServerTest.h"
 #include "engine/storage/Files.h"
+#include "support/FullDatabaseDisk.h"
 #include "support/Recording.h"
 
 namespace Testing {
@@ -102,6 +103,43 @@ TEST_F(AuthServiceTest, KeepsNoPasswordAndTakesQuotesAsData) {
     const std::string stored = Engine::Files::Read(folder / "server/server.sqlite").value();
     EXPECT_THAT(stored, testing::HasSubstr("o'brien"));
     EXPECT_THAT(stored, testing::Not(testing::HasSubstr("correct-horse")));
+}
+
+TEST_F(AuthServiceTest, FullDiskLosesTheSignInTimeButNotThePlayer) {
+    const Json password = Json::Object{{"email", "ann@example.org"}, {"password", "correct-horse"}};
+    const Json facebook = Json::Object{{"requestUri", "http://localhost"},
+                                       {"postBody", R"(providerId=facebook.com&access_token={"sub":"fb-1"})"}};
+    const std::string ann = Account("signUp", password).body["localId"].AsString();
+    const std::string bob = Account("signInWithIdp", facebook).body["localId"].AsString();
+    const auto signInWith = [&](const Json& signIn) {
+        return Account(signIn.Has("email") ? "signInWithPassword" : "signInWithIdp", signIn);
+    };
+    const auto lastLogin = [&](const Json& signIn) {
+        const Json idToken = signInWith(signIn).body["idToken"];
+        return Account("lookup", Json::Object{{"idToken", idToken}})
+            .body["users"][std::size_t{0}]["lastLoginAt"]
+            .Dump();
+    };
+    const std::string annBefore = lastLogin(password);
+    const std::string bobBefore = lastLogin(facebook);
+
+    const FullDatabaseDisk disk;
+    Restart(60);
+    testing::internal::CaptureStderr();
+    for (const auto& [signIn, id] : {std::pair{password, ann}, std::pair{facebook, bob}}) {
+        const Answer answer = signInWith(signIn);
+        EXPECT_EQ(answer.status, 200) << answer.body.Dump();
+        EXPECT_EQ(answer.body["localId"].AsString(), id);
+        EXPECT_TRUE(answer.body["idToken"].IsString());
+    }
+    // A new account would be lost, so it is refused rather than acknowledged.
+    EXPECT_EQ(Account("signUp", Json::Object()).status, 500);
+    const std::string logged = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(logged, testing::HasSubstr("[Server] A sign-in went ahead without saving its time"));
+    EXPECT_THAT(logged, testing::Not(testing::HasSubstr(ann)));
+
+    EXPECT_EQ(lastLogin(password), annBefore);
+    EXPECT_EQ(lastLogin(facebook), bobBefore);
 }
 
 }  // namespace

@@ -1,4 +1,8 @@
+#include <latch>
+#include <thread>
+
 #include "../ServerTest.h"
+#include "server/cloud/DatabaseService.h"
 
 namespace Testing {
 namespace {
@@ -90,6 +94,46 @@ TEST_F(DatabaseServiceTest, RefusesBadDataAndKeepsWhatItHad) {
         EXPECT_TRUE(answer.body["error"].IsString());
     }
     EXPECT_EQ(As(ann, "GET", ann.node).body.size(), 1u);
+}
+
+// Two services on one file, as two servers on one folder had: every write that either acknowledged must be kept.
+TEST(DatabaseServiceSharingTest, WritersOnOneFileLoseNoAcknowledgedWrite) {
+    constexpr int WRITES_EACH = 200;
+    const Server::Clock clock = [] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::chrono::system_clock::now().time_since_epoch());
+    };
+    struct Writer {
+        explicit Writer(const std::filesystem::path& file, const Server::Clock& clock)
+            : database(file, false), keys(database), tokens(keys, clock), service(database, tokens) {}
+        Server::Database database;
+        Server::SigningKeys keys;
+        Server::CloudTokens tokens;
+        Server::DatabaseService service;
+    };
+    const TempFolder folder;
+    Writer first(folder / "server.sqlite", clock);
+    Writer second(folder / "server.sqlite", clock);
+    Writer* const writers[] = {&first, &second};
+    const std::string auth = "auth=" + first.tokens.id.Issue({{"sub", "ann"}});
+
+    std::latch start(std::size(writers));
+    std::vector<std::jthread> threads;
+    for (std::size_t w = 0; w < std::size(writers); ++w) {
+        threads.emplace_back([&, w] {
+            start.arrive_and_wait();
+            for (int i = 0; i < WRITES_EACH; ++i) {
+                const std::string key = std::to_string(w) + "-" + std::to_string(i);
+                const auto answer = writers[w]->service.Handle(
+                    {"PATCH", "/db/users/ann.json", Server::Form(auth), {}, "{\"" + key + "\":1}"});
+                EXPECT_EQ(answer.value().status, 200) << key;
+            }
+        });
+    }
+    threads.clear();
+
+    const auto stored = second.service.Handle({"GET", "/db/users/ann.json", Server::Form(auth), {}, {}});
+    EXPECT_EQ(Json::Parse(stored.value().body).size(), std::size(writers) * WRITES_EACH);
 }
 
 }  // namespace
