@@ -31,16 +31,16 @@ struct GameData {
         // wider touch circle takes every touch, so that the camera can no longer be turned.
         static constexpr float MAX_RADIUS = 4;
 
-        float SHOOT_FORCE_MIN = 2;  // 0 to SHOOT_FORCE_MAX, or power would not matter
-        float SHOOT_FORCE_MAX = 20;
-        float SHOOT_RADIUS_MIN = 0.1f;  // the drag of zero power
-        float SHOOT_RADIUS_MAX = 1.2f;  // the drag of full power
-        float TOUCH_RADIUS = 0.5f;      // a touch within it starts an aim
+        float SHOOT_FORCE_MIN = 2;      // 0 to SHOOT_FORCE_MAX, or the power would not matter
+        float SHOOT_FORCE_MAX = 20;     // above 0, to MAX_FORCE
+        float SHOOT_RADIUS_MIN = 0.1f;  // the drag of zero power: above 0, below SHOOT_RADIUS_MAX
+        float SHOOT_RADIUS_MAX = 1.2f;  // the drag of full power: to MAX_RADIUS
+        float TOUCH_RADIUS = 0.5f;      // a touch within it starts an aim: above 0, to MAX_RADIUS
         JSON_FIELDS(SHOOT_FORCE_MIN, SHOOT_FORCE_MAX, SHOOT_RADIUS_MIN, SHOOT_RADIUS_MAX, TOUCH_RADIUS)
     };
 
     struct Balance {
-        // Either way: a thousand such bonuses still fit a level's 32-bit score, which never falls below zero.
+        // Below zero too, since a level's score stops at zero; a thousand of the largest still fit its 32 bits.
         static constexpr int MAX_POINTS = 1'000'000;
 
         int POINTS_PICK_UP_COIN = 50;
@@ -65,7 +65,7 @@ struct GameData {
         // A prize never takes from the player, and a thousand of the largest still fit the 32-bit wallet.
         static constexpr int MAX_PRIZE = 1'000'000;
 
-        int FREE_SPIN_TIME = 3 * 60 * 60;  // seconds between free spins, from 0
+        int FREE_SPIN_TIME = 3 * 60 * 60;  // seconds between free spins, 0 to MAX_FREE_SPIN_TIME
         // One to WHEEL_SECTORS prizes of a known kind, each with a weight of 0 or more.
         std::vector<Reward> FREE_SPIN_REWARDS = {
             {RewardType::Energy, 1, 0.2f}, {RewardType::PowerUpStepBack, 3, 0.1f}, {RewardType::Coins, 50, 0.05f},
