@@ -24,7 +24,12 @@ void Fuzz::Try(std::string_view input) {
         values[key] = value.IsString() ? value.AsString() : value.Dump();
 
     ProgressManager::SetGameData(game.defaults);
-    ProgressManager::OnRemoteSucces(FromDictionary<GameData>(values));
+    try {
+        ProgressManager::OnRemoteSucces(FromDictionary<GameData>(values));
+    } catch (const JsonError& error) {
+        ProgressManager::OnRemoteError(Unreadable(error));
+        Require(ToJson(ProgressManager::gameData()) == ToJson(game.defaults), "a record that was refused was used");
+    }
     const GameData& adopted = ProgressManager::gameData();
     Require(!adopted.FindFault(), "settings that cannot work were adopted");
     Require(ToJson(ProgressManager::LoadGameData()) == ToJson(adopted), "the next run would have other settings");

@@ -42,7 +42,7 @@ DataMergeResult ProgressManager::MergeGameData(const GameData* newData) {
     if (!newData) return DataMergeResult::EmptyData;
     if (newData->version < gameData().version) return DataMergeResult::LocalDataNewest;
     if (const auto fault = newData->FindFault()) {
-        Log::Error("[Remote Config] Refused version {}: {}", newData->version, *fault);
+        Log::Error("[Remote Config] Refused version {}, {}", newData->version, *fault);
         return DataMergeResult::EmptyData;
     }
     SetGameData(*newData);

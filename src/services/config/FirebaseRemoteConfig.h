@@ -11,7 +11,7 @@
 namespace Golf::Services::RemoteConfigs {
 
 // Loads a settings record from the cloud's remote-settings service. Of overlapping requests the first to finish
-// reports, to the latest caller. A throttled or refused fetch reports nothing.
+// reports, to the latest caller. A throttled or refused fetch reports nothing; a record that cannot be read, an error.
 template <class T>
 class FirebaseRemoteConfig final : public IRemoteConfig<T>, public Tracked {
 public:
@@ -61,11 +61,19 @@ private:
         }
     }
 
+    // A record that cannot be read is reported as an error, and the last one built stays.
     void ApplySettings() {
-        remoteData = FromDictionary<T>(Config::instance().values());
-        status = Status::SUCCESS;
         const auto onComplete = OnCompleteCallback;
+        const auto onError = OnErrorCallback;
         ResetCallbacks();
+        try {
+            remoteData = FromDictionary<T>(Config::instance().values());
+        } catch (const JsonError& error) {
+            status = Status::FAILURE;
+            if (onError) onError(Unreadable(error));
+            return;
+        }
+        status = Status::SUCCESS;
         if (onComplete) onComplete(*remoteData);
     }
 

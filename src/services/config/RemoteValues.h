@@ -17,21 +17,30 @@ RemoteValues CovertToDictionary(const T& data) {
     return values;
 }
 
-// A field without a usable value keeps T's own default.
+// Builds a record on T's own defaults; keys that T does not have are passed over. A value that cannot be read into
+// its field refuses the whole record with a JsonError that names the field: taken in part, a record could pair a new
+// version with values it was never meant to have.
 template <class T>
 T FromDictionary(const RemoteValues& values) {
     T record;
     const Json defaults = ToJson(record);
+    Json::Object fields;
     for (const auto& [key, text] : values) {
+        const Json* field = defaults.Find(key);
+        if (!field) continue;
         try {
-            T changed = record;
-            FromJson(Json::Object{{key, defaults[key].IsString() ? Json(text) : Json::Parse(text)}}, changed);
-            record = std::move(changed);
-        } catch (const JsonError&) {
-            // One mistyped value must not cost the others.
+            fields.emplace_back(key, field->IsString() ? Json(text) : Json::Parse(text));
+        } catch (const JsonError& error) {
+            JsonDetail::ThrowInField(key, error);
         }
     }
+    FromJson(Json(std::move(fields)), record);
     return record;
+}
+
+// What a loader reports of a record that FromDictionary refused.
+inline std::string Unreadable(const JsonError& error) {
+    return std::string("Unreadable settings, ") + error.what();
 }
 
 }  // namespace Golf::Services::RemoteConfigs

@@ -70,7 +70,16 @@ private:
             Log::Info(" Json string : {}", ToJson(values).Dump());
         }
 
-        const T& record = shared().activatedobject.emplace(FromDictionary<T>(values));
+        std::optional<T> built;
+        try {
+            built = FromDictionary<T>(values);
+        } catch (const JsonError& error) {
+            shared().status = VantaRemoteStatus::FAILURE;
+            shared().onCompleteCallb = nullptr;
+            if (const auto onError = std::exchange(shared().OnErrorCallb, nullptr)) onError(Unreadable(error));
+            return;
+        }
+        const T& record = shared().activatedobject.emplace(std::move(*built));
         Log::Info("From Object {}", ToJson(record).Dump());
         shared().status = VantaRemoteStatus::SUCCESS;
         if (const auto onComplete = std::exchange(shared().onCompleteCallb, nullptr)) onComplete(record);

@@ -1,8 +1,21 @@
 #include "services/moregames/APIGames.h"
 
 #include "services/moregames/GamesLoader.h"
+#include "services/moregames/UnusedFields.h"
 
 namespace Golf::Tools::MoreGames {
+
+void PlatformData::ReadJson(const Json& json) {
+    ReadSparingUnused(json, *this, {"gameID"});
+}
+
+void APIGameItem::ReadJson(const Json& json) {
+    ReadSparingUnused(json, *this, {"_id"});
+}
+
+void APIGames::ReadJson(const Json& json) {
+    ReadSparingUnused(json, *this, {"total", "timestamp"});
+}
 
 std::string APIGameItem::CheckUrl(std::string_view address) {
     const auto has = [address](std::string_view scheme) { return address.find(scheme) != std::string_view::npos; };

@@ -190,5 +190,58 @@ TEST_F(ProgressManagerTest, SettingsAreAdoptedByVersionWhenTheyCanWorkAndCached)
     EXPECT_EQ(ProgressManager::gameData().version, 0);
 }
 
+TEST_F(ProgressManagerTest, SettingsOutsideTheRangeAGameNeedsAreRefusedByTheirFieldAndItsEdgesAreTaken) {
+    const auto offer = [this](std::string_view block, std::string_view values) {
+        log.Clear();
+        const auto offered =
+            FromJson<GameData>(Json::Parse(fmt::format(R"({{"version": 5, "{}": {}}})", block, values)));
+        ProgressManager::OnRemoteSucces(offered);
+        return ToJson(ProgressManager::gameData())[block] == ToJson(offered)[block];
+    };
+    const std::tuple<const char*, const char*, const char*> refused[] = {
+        {"ball", R"({"SHOOT_FORCE_MAX": 1e30})", "ball.SHOOT_FORCE_MAX"},
+        {"ball", R"({"SHOOT_FORCE_MAX": 0, "SHOOT_FORCE_MIN": 0})", "ball.SHOOT_FORCE_MAX"},
+        {"ball", R"({"SHOOT_FORCE_MAX": -20})", "ball.SHOOT_FORCE_MAX"},
+        {"ball", R"({"SHOOT_FORCE_MIN": -1})", "ball.SHOOT_FORCE_MIN"},
+        {"ball", R"({"SHOOT_FORCE_MIN": 21})", "ball.SHOOT_FORCE_MIN"},
+        {"ball", R"({"SHOOT_RADIUS_MAX": 4.5})", "ball.SHOOT_RADIUS_MAX"},
+        {"ball", R"({"SHOOT_RADIUS_MIN": 1.2})", "ball.SHOOT_RADIUS_MIN"},
+        {"ball", R"({"TOUCH_RADIUS": 0})", "ball.TOUCH_RADIUS"},
+        {"ball", R"({"TOUCH_RADIUS": 1e9})", "ball.TOUCH_RADIUS"},
+        {"balance", R"({"POINTS_UNUSED_HIT": 2000000000})", "balance.POINTS_UNUSED_HIT"},
+        {"balance", R"({"POINTS_PICK_UP_COIN": -1000001})", "balance.POINTS_PICK_UP_COIN"},
+        {"rewards", R"({"FREE_SPIN_TIME": -1})", "rewards.FREE_SPIN_TIME"},
+        {"rewards", R"({"FREE_SPIN_TIME": 86401})", "rewards.FREE_SPIN_TIME"},
+        {"rewards", R"({"FREE_SPIN_REWARDS": []})", "rewards.FREE_SPIN_REWARDS"},
+        {"rewards", R"({"FREE_SPIN_REWARDS": [{"Type": 1, "Value": 5}, {"Type": 8, "Value": 1}]})",
+         "rewards.FREE_SPIN_REWARDS.1.Type"},
+        {"rewards", R"({"FREE_SPIN_REWARDS": [{"Type": 1, "Value": -500}]})", "rewards.FREE_SPIN_REWARDS.0.Value"},
+        {"rewards", R"({"FREE_SPIN_REWARDS": [{"Type": 2, "Value": 1000001}]})", "rewards.FREE_SPIN_REWARDS.0.Value"},
+        {"rewards", R"({"FREE_SPIN_REWARDS": [{"Type": 1, "Value": 5, "Probability": -0.5}]})",
+         "rewards.FREE_SPIN_REWARDS.0.Probability"},
+    };
+    for (const auto& [block, values, field] : refused) {
+        EXPECT_FALSE(offer(block, values)) << values;
+        EXPECT_EQ(log.Count(fmt::format("[Remote Config] Refused version 5, {}: ", field)), 1) << values;
+    }
+    EXPECT_EQ(ProgressManager::gameData().version, 0);
+
+    // A designer may take any of these.
+    const std::pair<const char*, const char*> taken[] = {
+        {"ball", R"({"SHOOT_FORCE_MIN": 0, "SHOOT_FORCE_MAX": 100})"},
+        {"ball", R"({"SHOOT_FORCE_MIN": 30, "SHOOT_FORCE_MAX": 30})"},
+        {"ball", R"({"SHOOT_RADIUS_MIN": 0.01, "SHOOT_RADIUS_MAX": 4, "TOUCH_RADIUS": 4})"},
+        {"balance", R"({"POINTS_PICK_UP_COIN": -1000000, "POINTS_UNUSED_HIT": 1000000, "POINTS_FIRST_FINISH": -7})"},
+        {"rewards", R"({"FREE_SPIN_TIME": 0, "FREE_SPIN_REWARDS": [{"Type": 0, "Value": 0, "Probability": 0}]})"},
+        {"rewards", R"({"FREE_SPIN_TIME": 86400, "FREE_SPIN_REWARDS": [{"Type": 7, "Value": 1000000}]})"},
+        {"adSetting", R"({"SHOW_AFTER_LEVEL": 1000, "SHOW_PER_LEVELS": 0, "PROBABILITY_ADMOB": 3})"},
+        {"battle", R"({"REWARD_PERCENT": -1, "BOT_TIMEOUT": 0})"},
+    };
+    for (const auto& [block, values] : taken) {
+        EXPECT_TRUE(offer(block, values)) << values;
+        EXPECT_FALSE(log.Has("[Remote Config] Refused")) << values;
+    }
+}
+
 }  // namespace
 }  // namespace Golf

@@ -92,5 +92,14 @@ TEST_F(MoreGamesTest, AnEmptyListABadAnswerAndAHostThatIsDownEachSaySoAndAreAske
     EXPECT_FALSE(Shows(EMPTY_STATE));
 }
 
+TEST_F(MoreGamesTest, AnAnswerStampedInMillisecondsIsListed) {
+    Serve(R"({"total": 1, "timestamp": 1718000000123, "games": [{"_id": 42, "name": "Darts",
+              "platforms": [{"platform": "GooglePlay", "link": "https://store.example/darts"}]}]})");
+    OpenList();
+    EXPECT_THAT(Names(), ElementsAre("Darts"));
+    EXPECT_FALSE(Shows(EMPTY_STATE));
+    EXPECT_FALSE(log.Has("[MORE GAMES] data error"));
+}
+
 }  // namespace
 }  // namespace Golf

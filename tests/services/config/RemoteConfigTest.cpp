@@ -21,9 +21,8 @@ protected:
     std::vector<std::string> errors;
 };
 
-TEST_F(RemoteConfigTest, RemoteValuesLieOverTheDefaultsAndABadOneCostsOnlyItself) {
-    Publish(R"({"Sessions": 9, "Language": "42", "listInts": "[1,", "checker": "yes", "unknown": 1,
-                "newTestStruct": {"Sessions": 7}})");
+TEST_F(RemoteConfigTest, RemoteValuesLieOverTheDefaults) {
+    Publish(R"({"Sessions": 9, "Language": "42", "unknown": "not JSON", "newTestStruct": {"Sessions": 7}})");
     FirebaseRemoteConfig<RemoteData> loader;
     Request(loader, {.time = 2});
     Request(loader, {.time = 3});
@@ -32,6 +31,29 @@ TEST_F(RemoteConfigTest, RemoteValuesLieOverTheDefaultsAndABadOneCostsOnlyItself
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(ToJson(records[0]),
               ToJson(RemoteData{.Sessions = 9, .Language = "42", .time = 3, .newTestStruct = {.Sessions = 7}}));
+}
+
+TEST_F(RemoteConfigTest, AValueThatCannotBeReadRefusesTheRecordByName) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"Sessions": "abc"})", "Unreadable settings, Sessions: "},
+        {R"({"Sessions": 2.5})", "Unreadable settings, Sessions: expected an integer"},
+        {R"({"listInts": "[1,"})", "Unreadable settings, listInts: "},
+        {R"({"checker": "yes"})", "Unreadable settings, checker: "},
+        {R"({"newTestStruct": "{not json"})", "Unreadable settings, newTestStruct: "},
+        {R"({"newTestStruct": [1, 2]})", "Unreadable settings, newTestStruct: expected an object"},
+        {R"({"newTestStruct": {"time": "soon"}})", "Unreadable settings, newTestStruct.time: expected a number"},
+    };
+    for (const auto& [published, error] : cases) {
+        Publish(fmt::format(R"({{"Language": "new", {})", std::string_view(published).substr(1)));
+        FirebaseRemoteConfig<RemoteData> loader;
+        errors.clear();
+        Request(loader);
+        Step(1);
+        EXPECT_TRUE(records.empty()) << published;
+        EXPECT_FALSE(loader.remoteData) << published;
+        EXPECT_EQ(loader.status, FirebaseRemoteConfig<RemoteData>::Status::FAILURE) << published;
+        EXPECT_THAT(errors, testing::ElementsAre(testing::StartsWith(error))) << published;
+    }
 }
 
 TEST_F(RemoteConfigTest, OfflineUsesEarlierValuesWhereAFailedFetchReportsItsError) {

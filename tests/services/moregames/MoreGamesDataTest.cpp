@@ -64,6 +64,23 @@ TEST_F(MoreGamesDataTest, AnAnswerFillsOnlyTheKeysItHasAndIsKeptUntilCleared) {
     EXPECT_FALSE(GamesLoader::apidata().has_value());
 }
 
+TEST_F(MoreGamesDataTest, ALargeNumberOrAnOddValueInAFieldNothingReadsKeepsTheList) {
+    const APIGames& games = GamesLoader::ParseApiData(R"({"total": 5000000000, "timestamp": 1718000000123, "games": [
+        {"_id": 7, "name": "Darts", "platforms": [{"platform": "GooglePlay", "gameID": {"id": 1}, "link": "l"}]}]})");
+    EXPECT_EQ(games.total, 5'000'000'000);
+    EXPECT_EQ(games.timestamp, 1'718'000'000'123) << "a host may count in milliseconds";
+    ASSERT_EQ(games.games.size(), 1u);
+    EXPECT_EQ(games.games[0]._id, "");
+    EXPECT_EQ(games.games[0].platforms[0].gameID, "");
+    EXPECT_EQ(games.games[0].platforms[0].link, "l");
+
+    EXPECT_EQ(GamesLoader::ParseApiData(R"({"total": "2", "timestamp": null, "games": [{}]})").total, 0);
+    for (const char* answer : {R"({"games": [{"name": 5}]})", R"({"games": [{"platforms": [{"link": []}]}]})",
+                               R"({"games": {}})", R"([])"}) {
+        EXPECT_THROW(GamesLoader::ParseApiData(answer), Engine::JsonError) << "a field the list shows: " << answer;
+    }
+}
+
 TEST_F(MoreGamesDataTest, PicturesAreScaledBilinearlyAndBadBytesGiveNone) {
     Engine::Picture source(2, 1);
     source.At(1, 0)[0] = 200;
