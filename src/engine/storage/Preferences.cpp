@@ -34,7 +34,7 @@ struct Store {
         ReadBack(text);
     }
 
-    // Whatever stands before the damage is as good as it was; the account's id is among it.
+    // Whatever stands before the damage is as good as it was, and a text cut short may still name its owner.
     void ReadBack(std::string_view damagedText) {
         SalvagedObject salvaged = SalvageObject(damagedText);
         std::vector<std::string> keys;
