@@ -100,6 +100,20 @@ TEST_F(RecoveryTest, DamagedRecordStartedOfflineLeavesTheCloudCopyWholeAndAddsTh
     ExpectRestored(777, 950);
 }
 
+TEST_F(RecoveryTest, DamagedRecordWhoseIdNoAccountCarriesBeginsANewAccountThatSavesAsEver) {
+    Json saved = PlayAndSync();
+    saved.Set("saveData", saved["saveData"].AsString().substr(0, 60));
+    Files::Write(preferences(), saved.Dump(2));
+    StartServer("another server");
+
+    BootDevice("phone");
+    UntilPlaying();
+    Step(1);
+    EXPECT_NE(record().UserId, userId);
+    EXPECT_FALSE(record().UserId.empty());
+    EXPECT_GT(Json::Parse(Preferences::GetString("saveData"))["LastTime"].AsInt64(), 0);
+}
+
 // The account service signs the id in as another account, as a server with mixed-up accounts would.
 TEST_F(RecoveryTest, RecordOfAnotherUserKeepsTheLocalOneAside) {
     constexpr const char* LOCAL_ID = "lostlocalid";
