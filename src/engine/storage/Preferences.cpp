@@ -1,10 +1,15 @@
 #include "engine/storage/Preferences.h"
 
+#include <fmt/ranges.h>
+
+#include <map>
+
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Json.h"
+#include "engine/storage/JsonSalvage.h"
 
 namespace Engine::Preferences {
 namespace {
@@ -13,7 +18,8 @@ struct Store {
     Store() {
         std::error_code error;
         if (!std::filesystem::exists(file, error)) return;
-        if (auto stored = Json::TryParse(Files::Read(file).value_or("")); stored && stored->IsObject()) {
+        const std::string text = Files::Read(file).value_or("");
+        if (auto stored = Json::TryParse(text); stored && stored->IsObject()) {
             values = std::move(*stored);
             return;
         }
@@ -25,9 +31,26 @@ struct Store {
         using std::filesystem::perms;
         if (!error) std::filesystem::permissions(aside, perms::owner_read | perms::owner_write, ignored);
         Log::Error("The preferences are damaged; {}", error ? error.message() : "they are kept as " + aside);
+        ReadBack(text);
+    }
+
+    // Whatever stands before the damage is as good as it was, and a text cut short may still name its owner.
+    void ReadBack(std::string_view damagedText) {
+        SalvagedObject salvaged = SalvageObject(damagedText);
+        std::vector<std::string> keys;
+        for (const auto& [key, value] : salvaged.members.AsObject()) keys.push_back(key);
+        if (!salvaged.cutKey.empty()) {
+            keys.push_back(salvaged.cutKey + " (cut short)");
+            cutTexts.emplace(std::move(salvaged.cutKey), std::move(salvaged.cutText));
+        }
+        if (keys.empty()) return;
+        values = std::move(salvaged.members);
+        isChanged = true;
+        Log::Info("Read back from the damaged preferences: {}", fmt::join(keys, ", "));
     }
 
     void Set(std::string_view key, Json value) {
+        cutTexts.erase(std::string(key));
         if (values[key] == value) return;
         values.Set(key, std::move(value));
         isChanged = true;
@@ -35,6 +58,8 @@ struct Store {
 
     std::filesystem::path file = Files::dataFolder() / FILE_NAME;
     Json values = Json::Object();
+    // The readable beginnings of texts that a damaged file cut short, until they are set anew.
+    std::map<std::string, std::string, std::less<>> cutTexts;
     bool isChanged = false;
     std::error_code saveError;
 };
@@ -59,6 +84,12 @@ int GetInt(std::string_view key, int fallback) {
     return value.IsInteger() && std::in_range<int>(value.AsInt64()) ? value.AsInt() : fallback;
 }
 
+std::optional<std::string> GetBroken(std::string_view key) {
+    if (const Json* value = store().values.Find(key); value && !value->IsString()) return value->Dump();
+    const auto cut = store().cutTexts.find(key);
+    return cut == store().cutTexts.end() ? std::nullopt : std::optional(cut->second);
+}
+
 void SetString(std::string_view key, std::string value) {
     store().Set(key, std::move(value));
 }
@@ -69,11 +100,13 @@ void SetInt(std::string_view key, int value) {
 
 void DeleteKey(std::string_view key) {
     store().isChanged |= HasKey(key);
+    store().cutTexts.erase(std::string(key));
     store().values.Erase(key);
 }
 
 void DeleteAll() {
     store().values = Json::Object();
+    store().cutTexts.clear();
     store().isChanged = true;
 }
 

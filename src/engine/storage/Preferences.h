@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -13,6 +14,9 @@ bool HasKey(std::string_view key);
 // The fallback also answers for a key that holds the other type.
 std::string GetString(std::string_view key, std::string_view fallback = {});
 int GetInt(std::string_view key, int fallback = 0);
+// What stands under the key in place of a whole text: a value of another type, as its JSON, or the readable
+// beginning of a text that a damaged file cut short. None for a text and for a missing key.
+std::optional<std::string> GetBroken(std::string_view key);
 
 void SetString(std::string_view key, std::string value);
 void SetInt(std::string_view key, int value);

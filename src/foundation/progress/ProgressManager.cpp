@@ -8,6 +8,7 @@
 #include "foundation/economy/PowerUpStock.h"
 #include "foundation/progress/IRemoteConfig.h"
 #include "foundation/progress/ProgressHost.h"
+#include "foundation/progress/RecordsAside.h"
 #include "foundation/timers/GameTimers.h"
 #include "foundation/utilities/Extension.h"
 
@@ -19,6 +20,7 @@ struct State {
     std::optional<PlayerData> record;
     bool isDirty = false;
     bool isAwaitingCloudCopy = false;
+    bool isRestorePending = false;
     Event<std::int64_t> onLastTimeChanged;
     Event<const PlayerData&> onDataChanged;
     Event<const DataPart&> onDataPartChanged;
@@ -43,15 +45,6 @@ void ResetProgress(PlayerData& record) {
     record.PowerUps = stock ? stock->GetStartPowerUps() : std::vector<PowerUpSave>();
 }
 
-void KeepAside(std::string damagedText, std::string_view reason) {
-    const std::string key = fmt::format("{}.damaged.{}", ProgressManager::SAVE_NAME, Clock::UnixSeconds());
-    Preferences::SetString(key, std::move(damagedText));
-    Preferences::DeleteKey(ProgressManager::SAVE_NAME);
-    Preferences::Save();
-    Log::Error("[LocalProgress] The stored record is damaged ({}). It is kept as \"{}\" in {}", reason, key,
-               Preferences::FILE_NAME);
-}
-
 // The record as a log may show it: see ShortUserId.
 std::string ForTheLog(const PlayerData& record) {
     Json shown = ToJson(record);
@@ -59,22 +52,22 @@ std::string ForTheLog(const PlayerData& record) {
     return shown.Dump();
 }
 
-// A user id that can still be read lets the sign-in restore the rest from the cloud copy.
-std::string SalvageUserId(std::string_view damagedText) {
-    constexpr std::string_view OPENING = R"({"UserId":")";
-    if (!damagedText.starts_with(OPENING)) return {};
-    damagedText.remove_prefix(OPENING.size());
-    const std::size_t end = damagedText.find('"');
-    return end == std::string_view::npos ? std::string() : std::string(damagedText.substr(0, end));
+// Rebuilt around the id that could still be read: the sign-in brings back the rest.
+PlayerData Rebuilt(std::string damagedText, std::string_view reason) {
+    std::string userId = RecordsAside::SalvageUserId(damagedText);
+    RecordsAside::KeepDamaged(std::move(damagedText), reason);
+    return ProgressManager::CreateDefaultData(std::move(userId));
 }
 
 bool SaveData(PlayerData& record) {
     // Whole milliseconds survive a database that keeps numbers as doubles. A save is always later than the one
-    // before it, even when the device's clock was set back.
-    const std::int64_t previous = record.LastTime / Clock::TICKS_PER_MILLISECOND;
-    record.LastTime =
-        std::max(Core::GameTimers::GetNowTimestampMiliSeconds(), previous + 1) * Clock::TICKS_PER_MILLISECOND;
-    state().onLastTimeChanged(record.LastTime);
+    // before it, even when the device's clock was set back. A record that awaits its cloud copy keeps no time.
+    if (!state().isRestorePending) {
+        const std::int64_t previous = record.LastTime / Clock::TICKS_PER_MILLISECOND;
+        record.LastTime =
+            std::max(Core::GameTimers::GetNowTimestampMiliSeconds(), previous + 1) * Clock::TICKS_PER_MILLISECOND;
+        state().onLastTimeChanged(record.LastTime);
+    }
 
     Preferences::SetInt(ProgressManager::SAVE_VERSION_NAME, ProgressManager::SAVE_VERSION);
     Preferences::SetString(ProgressManager::SAVE_NAME, record.ToJson());
@@ -106,20 +99,21 @@ PlayerData& ProgressManager::playerData() {
     if (!state().record) {
         Init();
         state().record = LoadData();
+        // Only a record rebuilt from a damaged one is stored under an id without a save time.
+        state().isRestorePending = !state().record->UserId.empty() && state().record->LastTime == 0;
     }
     return *state().record;
 }
 
 PlayerData ProgressManager::LoadData() {
+    if (auto broken = Preferences::GetBroken(SAVE_NAME)) return Rebuilt(std::move(*broken), "it is not a whole text");
     const std::string text = Preferences::GetString(SAVE_NAME);
     PlayerData record = CreateDefaultData("");
     if (text.empty()) return record;
     try {
         record.Overwrite(Json::Parse(text));
     } catch (const JsonError& error) {
-        KeepAside(text, error.what());
-        record.UserId = SalvageUserId(text);
-        return record;
+        return Rebuilt(text, error.what());
     }
     Log::Info("[LocalProgress] Player Data loaded successfully!\n{}", ForTheLog(record));
     if (Preferences::GetInt(SAVE_VERSION_NAME) < SAVE_VERSION) ResetProgress(record);
@@ -140,8 +134,10 @@ PlayerData ProgressManager::CreateDefaultData(std::string userId) {
 }
 
 DataMergeResult ProgressManager::MergeData(std::string_view newJsonData) {
-    if (newJsonData.empty()) return DataMergeResult::EmptyData;
     PlayerData& record = playerData();
+    // Whatever the download held, what it can give back is now in the record.
+    const bool isRestoring = std::exchange(state().isRestorePending, false);
+    if (newJsonData.empty()) return DataMergeResult::EmptyData;
     try {
         const Json cloud = Json::Parse(newJsonData);
         if (cloud.IsNull()) return DataMergeResult::EmptyData;
@@ -150,10 +146,15 @@ DataMergeResult ProgressManager::MergeData(std::string_view newJsonData) {
         Log::Info("[LocalProgress] Cloud LastTime = {}", proxy.LastTime);
 
         const bool isSameUser = cloud.Has("UserId") && proxy.UserId == record.UserId;
-        if (isSameUser && proxy.LastTime < record.LastTime) return DataMergeResult::LocalDataNewest;
+        if (isSameUser && !isRestoring && proxy.LastTime < record.LastTime) return DataMergeResult::LocalDataNewest;
+        const PlayerData local = record;
         record.Overwrite(cloud);
         state().isDirty = true;
-        if (!isSameUser) return DataMergeResult::UserIDMismatch;
+        if (!isSameUser) {
+            RecordsAside::KeepReplaced(local);
+            return DataMergeResult::UserIDMismatch;
+        }
+        if (isRestoring) record.MergeBestOf(local);
         Log::Info("[LocalProgress] Level = {}", record.Levels.size());
         return DataMergeResult::CloudDataNewest;
     } catch (const JsonError& error) {
@@ -218,6 +219,11 @@ void ProgressManager::CheckIsNeedToSave() {
 
 bool& ProgressManager::isAwaitingCloudCopy() {
     return state().isAwaitingCloudCopy;
+}
+
+bool& ProgressManager::isRestorePending() {
+    playerData();
+    return state().isRestorePending;
 }
 
 Event<std::int64_t>& ProgressManager::OnLastTimeChanged() {

@@ -32,7 +32,8 @@ public:
     static PlayerData LoadData();
     static void SetPlayerData(PlayerData record);
     static PlayerData CreateDefaultData(std::string userId);
-    // The newer of two records of one user wins, a tie going to the cloud; another user's record always does.
+    // The newer of two records of one user wins, a tie going to the cloud; another user's record always does, and
+    // the local one is kept aside. A record rebuilt from a damaged one loses to any, which takes the best of its play.
     static DataMergeResult MergeData(std::string_view newJsonData);
     // True when a record has been stored.
     static bool isFirstLaunch();
@@ -50,6 +51,10 @@ public:
     static void CheckIsNeedToSave();
     // Nothing is written while set: a fresh save time would make a stale record win against the cloud copy.
     static bool& isAwaitingCloudCopy();
+    // Set while the record, rebuilt from a damaged one, waits for the cloud copy of its user: it is then written
+    // without a save time, so that it cannot pass for newer than that copy. A merge clears it, and so does a new
+    // account, which has no copy to wait for.
+    static bool& isRestorePending();
 
     static Event<std::int64_t>& OnLastTimeChanged();
     static Event<const PlayerData&>& OnDataChanged();

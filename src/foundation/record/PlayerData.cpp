@@ -1,6 +1,7 @@
 #include "foundation/record/PlayerData.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "engine/core/Log.h"
 #include "foundation/record/RecordRepair.h"
@@ -26,6 +27,16 @@ bool Gifts::IsTakenOn(int levelNum) const {
 
 void Gifts::MarkTakenOn(int levelNum) {
     if (!IsTakenOn(levelNum)) TakenOnLevels += GetGiftString(levelNum);
+}
+
+void Gifts::Merge(const Gifts& other) {
+    for (std::string_view rest = other.TakenOnLevels; !rest.empty();) {
+        const char* number = rest.data() + std::min(rest.find_first_not_of(' '), rest.size());
+        if (int levelNum = 0; std::from_chars(number, rest.data() + rest.size(), levelNum).ec == std::errc()) {
+            MarkTakenOn(levelNum);
+        }
+        rest.remove_prefix(std::min(rest.find(','), rest.size() - 1) + 1);
+    }
 }
 
 int PlayerData::CurrentLevel() const {
@@ -91,6 +102,26 @@ void PlayerData::Overwrite(const Json& fields) {
     RecordRepair::LimitNumbers(merged);
     std::erase(merged.PowerUps, PowerUpSave());
     *this = std::move(merged);
+}
+
+void PlayerData::MergeBestOf(const PlayerData& other) {
+    Levels.insert(Levels.end(), other.Levels.begin(), other.Levels.end());
+    Levels = RecordRepair::InIdOrder(Levels);
+    Achievement.insert(Achievement.end(), other.Achievement.begin(), other.Achievement.end());
+    Achievement = RecordRepair::InIdOrder(Achievement);
+    for (const PowerUpSave& held : other.PowerUps) {
+        const auto mine = std::ranges::find(PowerUps, held.id, &PowerUpSave::id);
+        if (mine == PowerUps.end()) {
+            PowerUps.push_back(held);
+        } else {
+            mine->count = std::max(mine->count, held.count);
+        }
+    }
+    Currencies.Coins = std::max(Currencies.Coins, other.Currencies.Coins);
+    Currencies.Stars = std::max(Currencies.Stars, other.Currencies.Stars);
+    Currencies.VIPExpiredTime = std::max(Currencies.VIPExpiredTime, other.Currencies.VIPExpiredTime);
+    Gifts.Merge(other.Gifts);
+    Tutorial.StartStage = std::max(Tutorial.StartStage, other.Tutorial.StartStage);
 }
 
 }  // namespace Golf

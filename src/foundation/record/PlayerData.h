@@ -20,6 +20,8 @@ struct Gifts {
 
     bool IsTakenOn(int levelNum) const;
     void MarkTakenOn(int levelNum);
+    // Every level taken in either.
+    void Merge(const Gifts& other);
 };
 
 struct Tutorial {
@@ -70,6 +72,8 @@ struct PlayerData {
     std::string ToJson() const;
     // Takes over the fields present and puts their lists in order. Throws JsonError, and then changes nothing.
     void Overwrite(const Json& fields);
+    // Keeps the better of the two of every result, achievement, stage, balance and count; clocks and settings stay.
+    void MergeBestOf(const PlayerData& other);
 };
 
 }  // namespace Golf

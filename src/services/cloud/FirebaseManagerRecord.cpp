@@ -26,6 +26,7 @@ void FirebaseManager::OnNewUserCreated(const std::string& userId) {
     isNewUser = true;
     PlayerData& record = ProgressManager::playerData();
     record.UserId = userId;
+    ProgressManager::isRestorePending() = false;
     UpdateUserName(userId);
     RegisterNewUser(userId, record.ToJson());
     OnUserSingIn(true, userId);
@@ -63,6 +64,7 @@ void FirebaseManager::OnUserSingIn(bool isSuccess, const std::string& userId) {
         GetUserData(userId);
     } else {
         record.UserId = userId;
+        ProgressManager::isRestorePending() = false;
         ProgressManager::SaveAll(false);
         CompleteAuthorization();
     }

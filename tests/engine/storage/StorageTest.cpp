@@ -103,6 +103,28 @@ TEST_F(Storage, DamagedPreferencesAreKeptAside) {
     EXPECT_EQ(Files::Read(folder / fmt::format("preferences.json.broken-{}", Testing::START_CLOCK)), "{\"half");
 }
 
+TEST_F(Storage, DamagedPreferencesAreReadBackUpToTheDamage) {
+    const auto file = folder / Preferences::FILE_NAME;
+    Files::Write(file, "{\n  \"id\": \"mine\",\n  \"count\": {\"a\": 1},\n  \"long\": \"begun but n");
+    EXPECT_EQ(Preferences::GetString("id"), "mine");
+    EXPECT_EQ(Preferences::GetBroken("count"), R"({"a":1})");
+    EXPECT_EQ(Preferences::GetString("long"), "");
+    EXPECT_EQ(Preferences::GetBroken("long"), "begun but n");
+    EXPECT_EQ(Preferences::GetBroken("id"), std::nullopt);
+    EXPECT_TRUE(log.Has("Read back from the damaged preferences: id, count, long (cut short)"));
+
+    // What was read back is written whole at once, or the next start would find no file at all.
+    ASSERT_TRUE(Preferences::Save());
+    Restart();
+    EXPECT_EQ(Preferences::GetString("id"), "mine");
+    EXPECT_EQ(Preferences::GetBroken("long"), std::nullopt);
+
+    Files::Write(file, "{\"long\": \"cut");
+    Restart();
+    Preferences::SetString("long", "whole");
+    EXPECT_EQ(Preferences::GetBroken("long"), std::nullopt);
+}
+
 TEST_F(Storage, AFileNameCannotLeaveTheDataFolder) {
     EXPECT_EQ(Files::InDataFolder("a.json"), folder / "a.json");
     for (const char* name : {"", "..", "../a", "/etc/passwd", "a/../../b"}) EXPECT_FALSE(Files::InDataFolder(name));

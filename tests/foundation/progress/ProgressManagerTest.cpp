@@ -103,6 +103,75 @@ TEST_F(ProgressManagerTest, DamagedRecordIsKeptAsideAndItsUserIdSalvaged) {
     }
 }
 
+TEST_F(ProgressManagerTest, RecordThatIsNoWholeTextIsKeptAsideAndItsUserIdSalvaged) {
+    struct Case {
+        const char* file;
+        const char* userId;
+        const char* kept;
+    };
+    const Case cases[] = {
+        {R"({"SAVE_VERSION": 2, "saveData": {"UserId":"abc","Levels":[{"ID":0},{"ID":1,"Score":5}]}})", "abc",
+         R"({"UserId":"abc","Levels":[{"ID":0},{"ID":1,"Score":5}]})"},
+        {R"({"SAVE_VERSION": 2, "saveData": 5})", "", "5"},
+        {R"({"SAVE_VERSION": 2, "saveData": "{\"UserId\":\"abc\",\"Lev)", "abc", R"({"UserId":"abc","Lev)"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.file);
+        // Saved first, the run's end writes nothing over it.
+        Preferences::Save();
+        Files::Write(folder / Preferences::FILE_NAME, test.file);
+        Restart();
+        EXPECT_EQ(record().UserId, test.userId);
+        EXPECT_EQ(record().CurrentLevel(), 0);
+
+        const std::string aside = fmt::format("saveData.damaged.{}", Clock::UnixSeconds());
+        EXPECT_EQ(Preferences::GetString(aside), test.kept);
+        EXPECT_TRUE(log.Has(aside));
+    }
+}
+
+TEST_F(ProgressManagerTest, RebuiltRecordWaitsForTheCloudCopyAndKeepsTheBestOfItsPlay) {
+    StartWithStored(R"({"UserId":"me","Currencies":{"Coi)");
+    std::vector<std::int64_t> sentTimes;
+    ProgressManager::OnLastTimeChanged().Add([&](std::int64_t ticks) { sentTimes.push_back(ticks); });
+    ProgressManager::SaveLevel({.ID = 1, .Score = 900, .ScoreMax = 1000, .Stars = 3});
+    wallet().Coins().SetValue(150);
+    ProgressManager::CheckIsNeedToSave();
+    EXPECT_EQ(Json::Parse(Preferences::GetString("saveData"))["LastTime"], 0);
+    EXPECT_THAT(sentTimes, testing::IsEmpty());
+
+    // Quit and started again, still offline.
+    Restart();
+    EXPECT_EQ(record().GetLevelSave(1).Score, 900);
+    EXPECT_TRUE(ProgressManager::isRestorePending());
+    const std::string cloud = R"({"UserId":"me","LastTime":5,"Currencies":{"Coins":777},"Tutorial":{"StartStage":99},)"
+                              R"("Levels":[{"ID":0},{"ID":1,"Score":500,"ScoreMax":1000},{"ID":2,"Score":300}]})";
+    EXPECT_EQ(ProgressManager::MergeData(cloud), DataMergeResult::CloudDataNewest);
+    EXPECT_FALSE(ProgressManager::isRestorePending());
+    EXPECT_EQ(record().Currencies.Coins, 777);
+    EXPECT_EQ(record().GetLevelSave(1).Score, 900);
+    EXPECT_EQ(record().GetLevelSave(2).Score, 300);
+    EXPECT_EQ(record().Tutorial.StartStage, 99);
+
+    ProgressManager::CheckIsNeedToSave();
+    EXPECT_GT(Json::Parse(Preferences::GetString("saveData"))["LastTime"].AsInt64(), 0);
+}
+
+TEST_F(ProgressManagerTest, AnotherUsersRecordKeepsTheLocalOneAside) {
+    const std::string aside = fmt::format("saveData.replaced.{}", Clock::UnixSeconds());
+    EXPECT_EQ(ProgressManager::MergeData(R"({"UserId":"stranger","LastTime":1})"), DataMergeResult::UserIDMismatch);
+    EXPECT_FALSE(Preferences::HasKey(aside)) << "a record of nobody, with nothing played";
+
+    record() = ProgressManager::CreateDefaultData("me");
+    ProgressManager::SaveLevel({.ID = 1, .Score = 900});
+    EXPECT_EQ(ProgressManager::MergeData(R"({"UserId":"stranger","LastTime":1})"), DataMergeResult::UserIDMismatch);
+    EXPECT_EQ(record().UserId, "stranger");
+    const Json kept = Json::Parse(Preferences::GetString(aside));
+    EXPECT_EQ(kept["UserId"], "me");
+    EXPECT_EQ(kept["Levels"][1]["Score"], 900);
+    EXPECT_TRUE(log.Has(aside));
+}
+
 TEST_F(ProgressManagerTest, MergeTakesTheCloudCopyUnlessItIsOlderOrDamaged) {
     using enum DataMergeResult;
     struct Case {
