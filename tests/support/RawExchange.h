@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <string>
@@ -25,7 +26,10 @@ public:
                 const std::string& body = {}, const std::vector<std::string>& headers = {},
                 const char* from = "127.0.0.1")
         : connection(serverUrl, from), start(std::chrono::steady_clock::now()) {
-        std::string text = method + ' ' + target + " HTTP/1.1\r\nHost: test\r\nConnection: close\r\n";
+        std::string text = method + ' ' + target + " HTTP/1.1\r\nHost: test\r\n";
+        const bool isUpgrade =
+            std::ranges::any_of(headers, [](const std::string& header) { return header.starts_with("Upgrade:"); });
+        text += isUpgrade ? "Connection: Upgrade\r\n" : "Connection: close\r\n";
         for (const std::string& header : headers) text += header + "\r\n";
         text += "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
         connection.Write(text);
