@@ -1,12 +1,21 @@
 #include "server/http/FairPool.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <exception>
 
 namespace Server {
 
-FairPool::FairPool(int threadCount) {
-    for (int i = 0; i < threadCount; ++i) threads.emplace_back([this] { Serve(); });
+namespace {
+
+constexpr int BACKGROUND_NICENESS = 19;  // the lowest there is
+
+}  // namespace
+
+FairPool::FairPool(int threadCount, Priority priority) {
+    for (int i = 0; i < threadCount; ++i) threads.emplace_back([this, priority] { Serve(priority); });
 }
 
 FairPool::~FairPool() {
@@ -39,7 +48,9 @@ void FairPool::Stop() {
     }
 }
 
-void FairPool::Serve() {
+void FairPool::Serve(Priority priority) {
+    // On Linux a thread's niceness is its own, set through its id.
+    if (priority == Priority::Background) setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), BACKGROUND_NICENESS);
     for (;;) {
         std::function<void()> work;
         {

@@ -15,7 +15,9 @@ namespace Server {
 // behind itself. With one thread, each client's work runs in the order given.
 class FairPool {
 public:
-    explicit FairPool(int threadCount);
+    // Background threads yield the processor to every other thread of the machine, and take only what those leave.
+    enum class Priority { Normal, Background };
+    explicit FairPool(int threadCount, Priority priority = Priority::Normal);
     ~FairPool();
 
     FairPool(const FairPool&) = delete;
@@ -28,7 +30,7 @@ public:
     void Stop();
 
 private:
-    void Serve();
+    void Serve(Priority priority);
 
     std::mutex mutex;
     std::condition_variable hasWork;
