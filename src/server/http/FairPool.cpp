@@ -1,21 +1,12 @@
 #include "server/http/FairPool.h"
 
-#include <sys/resource.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <exception>
 
 namespace Server {
 
-namespace {
-
-constexpr int BACKGROUND_NICENESS = 19;  // the lowest there is
-
-}  // namespace
-
-FairPool::FairPool(int threadCount, Priority priority) {
-    for (int i = 0; i < threadCount; ++i) threads.emplace_back([this, priority] { Serve(priority); });
+FairPool::FairPool(int threadCount) {
+    for (int i = 0; i < threadCount; ++i) threads.emplace_back([this] { Serve(); });
 }
 
 FairPool::~FairPool() {
@@ -48,9 +39,7 @@ void FairPool::Stop() {
     }
 }
 
-void FairPool::Serve(Priority priority) {
-    // On Linux a thread's niceness is its own, set through its id.
-    if (priority == Priority::Background) setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), BACKGROUND_NICENESS);
+void FairPool::Serve() {
     for (;;) {
         std::function<void()> work;
         {

@@ -15,9 +15,7 @@ namespace Server {
 // behind itself. With one thread, each client's work runs in the order given.
 class FairPool {
 public:
-    // Background threads yield the processor to every other thread of the machine, and take only what those leave.
-    enum class Priority { Normal, Background };
-    explicit FairPool(int threadCount, Priority priority = Priority::Normal);
+    explicit FairPool(int threadCount);
     ~FairPool();
 
     FairPool(const FairPool&) = delete;
@@ -30,7 +28,7 @@ public:
     void Stop();
 
 private:
-    void Serve(Priority priority);
+    void Serve();
 
     std::mutex mutex;
     std::condition_variable hasWork;

@@ -73,7 +73,7 @@ private:
 
     tcp::acceptor acceptor;
     FairPool requestThread{1};
-    FairPool slowWork{SLOW_WORK_THREADS, FairPool::Priority::Background};
+    FairPool slowWork{SLOW_WORK_THREADS};
     std::thread socketThread;
 };
 
