@@ -1,5 +1,8 @@
-// 200 matches on one minigolf-server, each player sending 10 messages a second through the game's own client.
-// Wanted: none lost, a p99 under 2 ms from sender to receiver, and a server on under half a core and 50 MB.
+// 200 matches on one minigolf-server, each player sending 10 messages a second through the game's own client, while a
+// player signs in to the game server and reads their cloud copy every 50 ms; then all of it again under a flood of 80
+// wrong-password sign-ins at a time from one address.
+// Wanted: none lost, a p99 under 2 ms from sender to receiver, and a server on under half a core and 50 MB; under the
+// flood, sign-ins and reads answered in milliseconds, far within the game's 10 s.
 #include <benchmark/benchmark.h>
 
 #include <deque>
@@ -11,6 +14,7 @@
 #include "platform/net/Lockstep.h"
 #include "platform/net/ServiceSettings.h"
 #include "support/Program.h"
+#include "support/SignInFlood.h"
 #include "support/TempFolder.h"
 #include "support/Usage.h"
 
@@ -26,6 +30,9 @@ constexpr int PLAYERS = 400;
 constexpr int MESSAGES_PER_SECOND = 10;
 constexpr int SECONDS = 5;
 constexpr int MESSAGE_BYTES = 160;  // about a ball's position
+constexpr int FLOOD = 80;
+// The benchmark's players all sign in from one address, far beyond what the server lets one household do.
+constexpr const char* GAME_SIGN_INS_PER_MINUTE = "100000";
 
 // Delivers answers as they come, not once a frame, until the condition holds or the time is up.
 bool PumpUntil(
@@ -67,10 +74,11 @@ private:
     std::string matchId;
 };
 
-void Measure(benchmark::State& state, Testing::Program& server) {
+void Measure(benchmark::State& state, Testing::Program& server, bool isFlooded) {
     const std::string greeting = server.ReadLine();
     const std::string url = greeting.substr(greeting.rfind(' ') + 1);
-    const auto client = std::make_shared<Client>(url, Platform::GameServerSettings::Load().key);
+    const std::string key = Platform::GameServerSettings::Load().key;
+    const auto client = std::make_shared<Client>(url, key);
     std::vector<double> delays;
     std::deque<Player> players;
     for (int i = 0; i < PLAYERS; ++i) {
@@ -81,6 +89,9 @@ void Measure(benchmark::State& state, Testing::Program& server) {
         return state.SkipWithError("Not every player got into a match");
     }
 
+    std::optional<Bench::SignInFlood> flood;
+    if (isFlooded) flood.emplace(url, FLOOD);
+    Bench::ServiceProbe probe(url, key);
     constexpr int MESSAGES = PLAYERS * MESSAGES_PER_SECOND * SECONDS;
     const double cpuBefore = Bench::CpuSeconds(server.id());
     for (auto _ : state) {
@@ -91,6 +102,8 @@ void Measure(benchmark::State& state, Testing::Program& server) {
         }
         PumpUntil(Steady::now() + 2s, [&] { return delays.size() == MESSAGES; });
     }
+    probe.Stop();
+    if (flood) flood->Stop();
     if (delays.empty()) return state.SkipWithError("Nothing was relayed");
 
     std::ranges::sort(delays);
@@ -99,19 +112,29 @@ void Measure(benchmark::State& state, Testing::Program& server) {
     state.counters["p99_ms"] = delays[delays.size() * 99 / 100];
     state.counters["server_cores"] = (Bench::CpuSeconds(server.id()) - cpuBefore) / SECONDS;
     state.counters["server_MB"] = Bench::PeakMegabytes(server.id());
+    state.counters["sign_in_p50_ms"] = probe.signIns().median();
+    state.counters["sign_in_p99_ms"] = probe.signIns().Percentile(99);
+    state.counters["read_p50_ms"] = probe.reads().median();
+    state.counters["read_p99_ms"] = probe.reads().Percentile(99);
+    if (!flood) return;
+    state.counters["flood_checked"] = flood->checked();
+    state.counters["flood_refused"] = flood->refused();
 }
 
-void RelayTwoHundredMatches(benchmark::State& state) {
+void RelayTwoHundredMatches(benchmark::State& state, bool isFlooded) {
     const Testing::TempFolder folder;
     {
         // In a process of its own, so that its time and memory are measured apart from the clients'.
-        Testing::Program server("minigolf-server", {"--listen", "127.0.0.1:0", "--data-dir", folder.path()},
+        Testing::Program server("minigolf-server",
+                                {"--listen", "127.0.0.1:0", "--data-dir", folder.path(), "--game-sign-ins-per-minute",
+                                 GAME_SIGN_INS_PER_MINUTE},
                                 folder.path() / "log");
         const Engine::Runtime runtime({.dataFolder = folder.path(), .isSimulated = true});  // no sound device
         Platform::Lockstep::SetEnabled(false);
-        Measure(state, server);
+        Measure(state, server, isFlooded);
     }
 }
-BENCHMARK(RelayTwoHundredMatches)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(RelayTwoHundredMatches, quiet, false)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(RelayTwoHundredMatches, flooded, true)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "server/common/Metronome.h"
 #include "server/common/ServerFolder.h"
 #include "server/common/SigningKeys.h"
+#include "server/common/SlidingWindow.h"
 #include "server/game/AccountService.h"
 #include "server/game/RealtimeService.h"
 #include "server/http/HttpServer.h"
@@ -41,17 +42,20 @@ public:
           gameTokens(keys, wallClock),
           cloudAccounts(database, accountIds),
           auth(cloudAccounts, cloudTokens, wallClock,
-               options.isDisposable ? DISPOSABLE_PASSWORD_ITERATIONS : PASSWORD_ITERATIONS),
+               options.passwordIterations.value_or(options.isDisposable ? DISPOSABLE_PASSWORD_ITERATIONS
+                                                                        : PASSWORD_ITERATIONS),
+               options.limits, intervalClock),
           records(database, cloudTokens),
           remoteConfig(options.dataDir / "remote-config.json", keys, wallClock),
           moreGames(options.dataDir / "more-games.json"),
           players(database, accountIds, wallClock),
-          accounts(players, gameTokens, options.gameServerKey),
+          accounts(players, gameTokens, options.gameServerKey, options.limits.gameSignInsPerAddress, intervalClock),
           realtime(gameTokens, accountIds.Fork(), intervalClock),
+          sockets(options.limits.socketsPerAddress, intervalClock),
           matchmakerTicks(options.matchmakerInterval, intervalClock()),
           keepAliveTicks(KEEP_ALIVE_CHECK_INTERVAL, intervalClock()),
           http(options.host, options.port, std::bind_front(&Services::Route, this),
-               std::bind_front(&RealtimeService::Accept, &realtime)) {
+               std::bind_front(&Services::AcceptSocket, this)) {
         if (!options.clock) http.Repeat(REAL_TIMER_PERIOD, [this] { Advance(); });
     }
 
@@ -71,12 +75,20 @@ public:
     const HttpServer& server() const { return http; }
 
 private:
-    HttpResponse Route(const HttpRequest& request) {
+    HttpReply Route(const HttpRequest& request) {
         if (auto response = auth.Handle(request)) return *response;
         if (auto response = records.Handle(request)) return *response;
         if (auto response = remoteConfig.Handle(request)) return *response;
         if (auto response = moreGames.Handle(request)) return *response;
         return accounts.Handle(request);
+    }
+
+    std::unique_ptr<SocketListener> AcceptSocket(const HttpRequest& request, Socket& socket) {
+        if (!sockets.Take(request.peer)) {
+            throw HttpResponse{429, "Too many sockets from this address, try again later\n",
+                               "text/plain; charset=utf-8"};
+        }
+        return realtime.Accept(request, socket);
     }
 
     Clock wallClock;
@@ -100,6 +112,7 @@ private:
 
     // The socket thread's.
     RealtimeService realtime;
+    SlidingWindow sockets;  // Upgrades by address.
 
     // The caller of Advance's.
     Metronome matchmakerTicks;

@@ -9,8 +9,9 @@
 namespace Server {
 
 // Every service that the game talks to, on one port: cloud sign-in, database and remote settings, the more-games
-// list and the game server. It serves from construction to destruction, on two threads of its own: one for the
-// sockets and one for requests, so that a password hash or a slow disk never holds up a match.
+// list and the game server. It serves from construction to destruction, on threads of its own: one for the sockets,
+// so that a slow disk never holds up a match, one for requests, and two for password checks, so that a flood of them
+// holds up no other request.
 class LocalServer {
 public:
     // Throws std::exception when the address or the data folder cannot be used.

@@ -23,7 +23,11 @@ public:
         url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
     }
 
-    explicit RawConnection(const std::string& serverUrl) : url(serverUrl) {
+    // From any address in 127.0.0.0/8, so that a test can be several clients of one server.
+    explicit RawConnection(const std::string& serverUrl, const char* from = "127.0.0.1") : url(serverUrl) {
+        sockaddr_in source = Loopback(0);
+        inet_pton(AF_INET, from, &source.sin_addr);
+        bind(descriptor, reinterpret_cast<sockaddr*>(&source), sizeof source);
         sockaddr_in address = Loopback(std::stoi(Platform::Url::Parse(url)->port));
         connect(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof address);
     }

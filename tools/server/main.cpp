@@ -57,6 +57,8 @@ int main(int argc, char** argv) {
     std::string dataFolder = DefaultDataFolder();
     std::string key;
     double intervalSeconds = 1;
+    Server::ServerOptions options;
+    int gameSignInsPerMinute = options.limits.gameSignInsPerAddress.count;
 
     CLI::App program("Sign-in, cloud save, remote settings and battles for Minigolf");
     program.add_option("--listen", address, "HOST:PORT; port 0 picks a free one")->capture_default_str();
@@ -66,10 +68,16 @@ int main(int argc, char** argv) {
     program.add_option("--matchmaker-interval", intervalSeconds, "Seconds between two rounds of matching")
         ->capture_default_str()
         ->check(CLI::Range(SHORTEST_INTERVAL_SECONDS, LONGEST_INTERVAL_SECONDS));
+    program
+        .add_option("--game-sign-ins-per-minute", gameSignInsPerMinute,
+                    "Game-server sign-ins, and as many sockets, that one address may begin in a minute")
+        ->capture_default_str()
+        ->check(CLI::PositiveNumber);
 
     try {
         program.parse(argc, argv);
-        Server::ServerOptions options;
+        options.limits.gameSignInsPerAddress =
+            options.limits.socketsPerAddress = {gameSignInsPerMinute, std::chrono::minutes(1)};
         SetAddress(options, address);
         options.dataDir = dataFolder;
         options.gameServerKey = key.empty() ? ShippedKey() : key;

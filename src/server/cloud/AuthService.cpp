@@ -13,6 +13,25 @@ constexpr std::string_view REFRESH_PATH = "/securetoken.googleapis.com/v1/token"
 constexpr const char* PROJECT_ID = "minigolf-local";
 constexpr std::size_t MIN_PASSWORD_LENGTH = 6;
 constexpr std::size_t MAX_TEXT_BYTES = 256;
+constexpr const char* ACCOUNT_LOCKED =
+    "TOO_MANY_ATTEMPTS_TRY_LATER : Access to this account has been temporarily disabled due to many failed login "
+    "attempts. You can immediately restore it by resetting your password or you can try again later.";
+constexpr const char* ADDRESS_BLOCKED =
+    "TOO_MANY_ATTEMPTS_TRY_LATER : We have blocked all requests from this device due to unusual activity. Try again "
+    "later.";
+
+bool IsSignIn(std::string_view operation) {
+    return operation == "signUp" || operation.starts_with("signInWith");
+}
+
+// An answer of the accounts service, from a step that may throw as any of its operations.
+HttpResponse Answered(const std::function<Json()>& step) {
+    try {
+        return {200, ToText(step())};
+    } catch (const Json::type_error&) {
+        return CloudError("Invalid JSON payload received.");
+    }
+}
 
 bool IsEmail(std::string_view text) {
     const std::size_t at = text.find('@');
@@ -43,27 +62,37 @@ void AddProfile(CloudAccount& account, const ProviderProfile& profile) {
 
 }  // namespace
 
-AuthService::AuthService(CloudAccounts& accounts, const CloudTokens& tokens, Clock clock, int passwordIterations)
-    : accounts(accounts), tokens(tokens), clock(std::move(clock)), passwordIterations(passwordIterations) {}
+AuthService::AuthService(CloudAccounts& accounts, const CloudTokens& tokens, Clock clock, int passwordIterations,
+                         const ServerLimits& limits, const Clock& intervalClock)
+    : accounts(accounts),
+      tokens(tokens),
+      clock(std::move(clock)),
+      passwordIterations(passwordIterations),
+      failedPasswords(limits.failedPasswordsPerEmail, intervalClock),
+      signIns(limits.cloudSignInsPerAddress, intervalClock),
+      anonymousAccounts(limits.anonymousAccountsPerAddress, intervalClock) {}
 
-std::optional<HttpResponse> AuthService::Handle(const HttpRequest& request) {
+std::optional<HttpReply> AuthService::Handle(const HttpRequest& request) {
     const std::string path = PercentDecode(request.path);
     const auto operation = After(path, ACCOUNTS_PATH);
     if (!operation && path != REFRESH_PATH) return std::nullopt;
 
     RequireApiKey(request.query.Get("key"));
     if (request.method != "POST") return CloudError("Method Not Allowed", 405);
+    if (!operation) return Answered([&] { return Refresh(Form(request.body)); });
+
+    const Json body = RequireJsonObject(request);
+    if (IsSignIn(*operation) && !signIns.Take(request.peer)) throw CloudError(ADDRESS_BLOCKED);
     try {
-        return HttpResponse{
-            200, ToText(operation ? Run(*operation, RequireJsonObject(request)) : Refresh(Form(request.body)))};
+        if (*operation == "signUp") return SignUp(body, request.peer);
+        if (*operation == "signInWithPassword") return SignInWithPassword(body);
     } catch (const Json::type_error&) {
         return CloudError("Invalid JSON payload received.");
     }
+    return Answered([&] { return Run(*operation, body); });
 }
 
 Json AuthService::Run(std::string_view operation, const Json& body) {
-    if (operation == "signUp") return SignUp(body);
-    if (operation == "signInWithPassword") return SignInWithPassword(body);
     if (operation == "signInWithIdp") return SignInWithIdp(body);
     if (operation == "signInWithGameCenter") return SignInWithGameCenter(body);
     if (operation == "update") return Update(body);
@@ -71,31 +100,64 @@ Json AuthService::Run(std::string_view operation, const Json& body) {
     throw CloudError("Not Found", 404);
 }
 
-Json AuthService::SignUp(const Json& body) {
+HttpReply AuthService::SignUp(const Json& body, const std::string& peer) {
     const bool isLink = !TextMember(body, "idToken").empty();
     const std::string email = ToLower(TextMember(body, "email"));
     const std::string password = TextMember(body, "password");
-    CloudAccount account = isLink ? Caller(body) : accounts.Make(clock().count());
-    if (!isLink && email.empty() && password.empty()) return SignIn(account, "anonymous");
+    if (!isLink && email.empty() && password.empty()) {
+        if (!anonymousAccounts.Take(peer)) throw CloudError(ADDRESS_BLOCKED);
+        return Answered([&] {
+            CloudAccount account = accounts.Make(clock().count());
+            return SignIn(account, "anonymous");
+        });
+    }
 
+    CloudAccount account = isLink ? Caller(body) : accounts.Make(clock().count());
     if (!IsEmail(email)) throw CloudError("INVALID_EMAIL");
     if (accounts.FindByEmail(email)) throw CloudError("EMAIL_EXISTS");
     if (CountCharacters(password) < MIN_PASSWORD_LENGTH) {
         throw CloudError("WEAK_PASSWORD : Password should be at least 6 characters");
     }
+    return [this, body, account, password, iterations = passwordIterations]() -> Continuation {
+        const std::string hash = Crypto::HashPassword(password, iterations);
+        return
+            [this, body, account, hash] { return Answered([&] { return SignUpWithPassword(body, account, hash); }); };
+    };
+}
+
+// Others were answered while the hash was made: the caller may have changed, and the e-mail been taken.
+Json AuthService::SignUpWithPassword(const Json& body, CloudAccount account, const std::string& passwordHash) {
+    if (!TextMember(body, "idToken").empty()) account = Caller(body);
+    const std::string email = ToLower(TextMember(body, "email"));
+    if (accounts.FindByEmail(email)) throw CloudError("EMAIL_EXISTS");
     account.email = email;
-    account.passwordHash = Crypto::HashPassword(password, passwordIterations);
+    account.passwordHash = passwordHash;
     account.validSince = UnixSeconds(clock);
     return SignIn(account, "password");
 }
 
-Json AuthService::SignInWithPassword(const Json& body) {
+HttpReply AuthService::SignInWithPassword(const Json& body) {
     const std::string email = ToLower(TextMember(body, "email"));
     if (!IsEmail(email)) throw CloudError("INVALID_EMAIL");
-    auto account = accounts.FindByEmail(email);
+    const auto account = accounts.FindByEmail(email);
     if (!account) throw CloudError("EMAIL_NOT_FOUND");
-    if (!Crypto::PasswordMatches(TextMember(body, "password"), account->passwordHash))
-        throw CloudError("INVALID_PASSWORD");
+    // Counted as failed until it is known, so that checks under way count too.
+    if (!failedPasswords.Take(email)) throw CloudError(ACCOUNT_LOCKED);
+
+    return [this, email, password = TextMember(body, "password"), hash = account->passwordHash]() -> Continuation {
+        const bool matches = Crypto::PasswordMatches(password, hash);
+        return [this, email, hash, matches] {
+            return Answered([&] { return FinishPasswordSignIn(email, hash, matches); });
+        };
+    };
+}
+
+Json AuthService::FinishPasswordSignIn(const std::string& email, const std::string& checkedHash, bool matches) {
+    if (!matches) throw CloudError("INVALID_PASSWORD");
+    failedPasswords.GiveBack(email);
+    auto account = accounts.FindByEmail(email);  // As it is now: it may have changed during the check.
+    if (!account) throw CloudError("EMAIL_NOT_FOUND");
+    if (account->passwordHash != checkedHash) throw CloudError("INVALID_PASSWORD");
 
     Json answer = SignInAgain(*account, "password");
     answer["registered"] = true;

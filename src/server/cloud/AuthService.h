@@ -2,22 +2,28 @@
 
 #include "server/cloud/CloudTokens.h"
 #include "server/cloud/ProviderProfile.h"
+#include "server/common/SlidingWindow.h"
 #include "server/http/HttpMessage.h"
 
 namespace Server {
 
-// Cloud sign-in: the part of the Firebase Authentication REST protocol that the game uses.
+// Cloud sign-in: the part of the Firebase Authentication REST protocol that the game uses. Password hashes are
+// slow work, for the pool.
 class AuthService {
 public:
-    AuthService(CloudAccounts& accounts, const CloudTokens& tokens, Clock clock, int passwordIterations);
+    // `intervalClock` times the limits.
+    AuthService(CloudAccounts& accounts, const CloudTokens& tokens, Clock clock, int passwordIterations,
+                const ServerLimits& limits, const Clock& intervalClock);
 
     // Nothing when the request is for another service.
-    std::optional<HttpResponse> Handle(const HttpRequest& request);
+    std::optional<HttpReply> Handle(const HttpRequest& request);
 
 private:
     Json Run(std::string_view operation, const Json& body);
-    Json SignUp(const Json& body);
-    Json SignInWithPassword(const Json& body);
+    HttpReply SignUp(const Json& body, const std::string& peer);
+    Json SignUpWithPassword(const Json& body, CloudAccount account, const std::string& passwordHash);
+    HttpReply SignInWithPassword(const Json& body);
+    Json FinishPasswordSignIn(const std::string& email, const std::string& checkedHash, bool matches);
     Json SignInWithIdp(const Json& body);
     Json SignInWithGameCenter(const Json& body);
     Json Update(const Json& body);
@@ -42,6 +48,9 @@ private:
     const CloudTokens& tokens;
     Clock clock;
     int passwordIterations;
+    SlidingWindow failedPasswords;  // By e-mail.
+    SlidingWindow signIns;          // By address, as are the two below.
+    SlidingWindow anonymousAccounts;
 };
 
 }  // namespace Server

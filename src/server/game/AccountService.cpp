@@ -16,6 +16,7 @@ constexpr ErrorKind NOT_AUTHORISED{401, 16};
 constexpr ErrorKind NOT_FOUND{404, 5};
 constexpr ErrorKind CONFLICT{409, 6};
 constexpr ErrorKind INTERNAL{500, 13};
+constexpr ErrorKind TOO_MANY{429, 8};
 
 constexpr std::size_t MIN_CUSTOM_ID_BYTES = 6;
 constexpr std::size_t MIN_DEVICE_ID_BYTES = 10;
@@ -70,8 +71,9 @@ void CheckUsername(const std::string& username) {
 
 }  // namespace
 
-AccountService::AccountService(PlayerAccounts& players, const GameTokens& tokens, std::string serverKey)
-    : players(players), tokens(tokens), serverKey(std::move(serverKey)) {}
+AccountService::AccountService(PlayerAccounts& players, const GameTokens& tokens, std::string serverKey,
+                               RateLimit signInLimit, const Clock& intervalClock)
+    : players(players), tokens(tokens), serverKey(std::move(serverKey)), signIns(signInLimit, intervalClock) {}
 
 HttpResponse AccountService::Handle(const HttpRequest& request) {
     try {
@@ -91,6 +93,7 @@ Json AccountService::Route(const HttpRequest& request) {
 }
 
 Json AccountService::Authenticate(std::string_view kind, const HttpRequest& request) {
+    if (!signIns.Take(request.peer)) throw Error(TOO_MANY, "Too many sign-ins from this address, try again later.");
     RequireServerKey(request);
     const Json body = Body(request);
     const std::string loginId = LoginId(kind, body);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/common/SlidingWindow.h"
 #include "server/game/GameTokens.h"
 #include "server/game/PlayerAccounts.h"
 #include "server/http/HttpMessage.h"
@@ -9,7 +10,9 @@ namespace Server {
 // The game server's HTTP calls, as Nakama has them: sign-in, session refresh, user lookup and account update.
 class AccountService {
 public:
-    AccountService(PlayerAccounts& players, const GameTokens& tokens, std::string serverKey);
+    // `signInLimit` is for each address, timed by `intervalClock`.
+    AccountService(PlayerAccounts& players, const GameTokens& tokens, std::string serverKey, RateLimit signInLimit,
+                   const Clock& intervalClock);
 
     // Also answers, with "not found", whatever no service knows.
     HttpResponse Handle(const HttpRequest& request);
@@ -29,6 +32,7 @@ private:
     const GameTokens& tokens;
     std::string serverKey;
     IdSource signInIds;
+    SlidingWindow signIns;
 };
 
 }  // namespace Server

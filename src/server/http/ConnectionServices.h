@@ -9,7 +9,10 @@ namespace Server {
 struct ConnectionServices {
     HttpServer::Handler handler;
     SocketAcceptor acceptor;
-    std::function<void(std::function<void()>)> postToRequestThread;
+    // Each client's work waits its turn behind that of the others, by its address.
+    using Post = std::function<void(const std::string& client, std::function<void()> work)>;
+    Post postToRequestThread;
+    Post postSlowWork;
     TrafficCounter traffic;
 
     // Connections are being destroyed in no particular order, and must not write to each other any more.

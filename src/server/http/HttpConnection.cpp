@@ -6,6 +6,7 @@
 #include <boost/beast/http/write.hpp>
 #include <boost/beast/websocket/rfc6455.hpp>
 #include <cstdio>
+#include <exception>
 
 #include "server/http/WebSocketConnection.h"
 
@@ -32,21 +33,41 @@ HttpRequest ToRequest(const RawRequest& raw) {
     return request;
 }
 
-HttpResponse Answer(const HttpServer::Handler& handler, const HttpRequest& request) {
+// Turns what a service throws into an answer.
+HttpReply Answer(const std::function<HttpReply()>& step) {
     try {
-        return handler(request);
+        return step();
     } catch (const HttpResponse& refusal) {
         return refusal;
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "[Server] A request failed: %s\n", failure.what());
-        return {500, R"({"code":13,"message":"Internal error","error":"Internal error"})"};
+        return HttpResponse{500, R"({"code":13,"message":"Internal error","error":"Internal error"})"};
     }
+}
+
+// Off the request thread; what the work throws is thrown again when the rest runs, on the request thread.
+Continuation RunSlowWork(const SlowWork& work) {
+    try {
+        return work();
+    } catch (...) {
+        return [failure = std::current_exception()]() -> HttpResponse { std::rethrow_exception(failure); };
+    }
+}
+
+// Keys a client's limits and turns: an IPv4 client of a dual-stack socket counts as itself.
+std::string PeerOf(const asio::ip::tcp::socket& socket) {
+    beast::error_code error;
+    auto address = socket.remote_endpoint(error).address();
+    if (address.is_v6() && address.to_v6().is_v4_mapped()) {
+        address = asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6());
+    }
+    return error ? std::string() : address.to_string();
 }
 
 class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
 public:
     HttpConnection(asio::ip::tcp::socket socket, ConnectionServices& services)
-        : stream(std::move(socket)), services(services) {}
+        : peer(PeerOf(socket)), executor(socket.get_executor()), stream(std::move(socket)), services(services) {}
 
     void Read() {
         parser.emplace();
@@ -66,17 +87,33 @@ private:
 
         const RawRequest& raw = parser->get();
         HttpRequest request = ToRequest(raw);
+        request.peer = peer;
         if (beast::websocket::is_upgrade(raw)) {
-            if (ServeWebSocket(stream.socket(), raw, request, services)) return;
+            try {
+                if (ServeWebSocket(stream.socket(), raw, request, services)) return;
+            } catch (const HttpResponse& refusal) {
+                return Write(refusal, false);
+            }
             return Write({401, "Missing or invalid token\n", "text/plain; charset=utf-8"}, false);
         }
 
-        services.postToRequestThread([self = shared_from_this(), executor = stream.get_executor(),
-                                      request = std::move(request), keepAlive = raw.keep_alive()]() mutable {
-            HttpResponse answer = Answer(self->services.handler, request);
-            asio::post(executor, [self = std::move(self), answer = std::move(answer), keepAlive] {
-                self->Write(answer, keepAlive);
+        services.postToRequestThread(
+            peer, [self = shared_from_this(), request = std::move(request), keepAlive = raw.keep_alive()] {
+                self->Settle(Answer([&] { return self->services.handler(request); }), keepAlive);
             });
+    }
+
+    // On the request thread: answers, or sends the slow part to the pool and comes back for the rest.
+    void Settle(HttpReply reply, bool keepAlive) {
+        if (auto* slow = std::get_if<SlowWork>(&reply)) {
+            return services.postSlowWork(peer, [self = shared_from_this(), work = std::move(*slow), keepAlive] {
+                self->services.postToRequestThread(self->peer, [self, rest = RunSlowWork(work), keepAlive] {
+                    self->Settle(Answer([&] { return rest(); }), keepAlive);
+                });
+            });
+        }
+        asio::post(executor, [self = shared_from_this(), answer = std::move(std::get<HttpResponse>(reply)), keepAlive] {
+            self->Write(answer, keepAlive);
         });
     }
 
@@ -107,6 +144,8 @@ private:
                                });
     }
 
+    const std::string peer;
+    const asio::any_io_executor executor;  // The socket thread's; readable from any.
     beast::tcp_stream stream;
     ConnectionServices& services;
     beast::flat_buffer buffer;

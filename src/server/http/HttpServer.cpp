@@ -2,10 +2,10 @@
 
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/steady_timer.hpp>
-#include <boost/asio/thread_pool.hpp>
 #include <latch>
 #include <thread>
 
+#include "server/http/FairPool.h"
 #include "server/http/HttpConnection.h"
 
 namespace Server {
@@ -16,14 +16,20 @@ using boost::system::error_code;
 
 // Accepting fails while the process is out of descriptors; trying again at once would only spin.
 constexpr std::chrono::milliseconds ACCEPT_RETRY_DELAY{100};
+// Enough for several password checks at once, while the sockets and the requests keep a core each.
+constexpr int SLOW_WORK_THREADS = 2;
 
 class HttpServer::Listener {
 public:
     Listener(const std::string& host, std::uint16_t port, Handler handler, SocketAcceptor socketAcceptor)
-        : services{std::move(handler),
-                   std::move(socketAcceptor),
-                   [this](std::function<void()> work) { asio::post(requestThread, std::move(work)); },
-                   {}},
+        : services{
+              std::move(handler),
+              std::move(socketAcceptor),
+              [this](const std::string& client, std::function<void()> work) {
+                  requestThread.Post(client, std::move(work));
+              },
+              [this](const std::string& client, std::function<void()> work) { slowWork.Post(client, std::move(work)); },
+              {}},
           acceptor(io, *tcp::resolver(io).resolve(host, std::to_string(port)).begin()) {
         const bool isIpv6 = host.find(':') != host.npos;
         url = "http://" + (isIpv6 ? '[' + host + ']' : host) + ':' + std::to_string(acceptor.local_endpoint().port());
@@ -35,7 +41,8 @@ public:
         io.stop();
         socketThread.join();
         services.isStopping = true;
-        requestThread.join();
+        slowWork.Stop();
+        requestThread.Stop();
     }
 
     void After(std::chrono::milliseconds delay, std::function<void()> work) {
@@ -65,7 +72,8 @@ private:
     }
 
     tcp::acceptor acceptor;
-    asio::thread_pool requestThread{1};
+    FairPool requestThread{1};
+    FairPool slowWork{SLOW_WORK_THREADS};
     std::thread socketThread;
 };
 

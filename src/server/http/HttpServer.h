@@ -8,11 +8,11 @@
 
 namespace Server {
 
-// HTTP/1.1 and WebSockets on one port. Requests are answered one at a time on the request thread; everything about
-// sockets happens on the socket thread.
+// HTTP/1.1 and WebSockets on one port. Requests are handled one at a time on the request thread, the clients taking
+// turns by address; their slow parts go to a small pool. Everything about sockets happens on the socket thread.
 class HttpServer {
 public:
-    using Handler = std::function<HttpResponse(const HttpRequest&)>;
+    using Handler = std::function<HttpReply(const HttpRequest&)>;
 
     // Listens from here on. Throws std::exception when the address cannot be bound.
     HttpServer(const std::string& host, std::uint16_t port, Handler handler, SocketAcceptor acceptor);

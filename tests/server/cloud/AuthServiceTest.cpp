@@ -1,6 +1,7 @@
 #include "../ServerTest.h"
 #include "engine/storage/Files.h"
 #include "support/FullDatabaseDisk.h"
+#include "support/RawExchange.h"
 #include "support/Recording.h"
 
 namespace Testing {
@@ -140,6 +141,32 @@ TEST_F(AuthServiceTest, FullDiskLosesTheSignInTimeButNotThePlayer) {
 
     EXPECT_EQ(lastLogin(password), annBefore);
     EXPECT_EQ(lastLogin(facebook), bobBefore);
+}
+
+// The hash is made while others are answered, so each sign-up finds the e-mail free before its own is done.
+TEST_F(AuthServiceTest, SignUpsOfOneEmailAtOnceMakeOneAccount) {
+    constexpr int SIGN_UPS = 4;
+    server().Stop();
+    Server::ServerOptions options;
+    options.passwordIterations = 20'000;  // a few milliseconds, enough to overlap
+    server().Start(options);
+
+    std::vector<std::unique_ptr<RawExchange>> signUps;
+    for (int i = 0; i < SIGN_UPS; ++i) {
+        signUps.push_back(std::make_unique<RawExchange>(
+            server().url(), "POST", "/identitytoolkit.googleapis.com/v1/accounts:signUp?key=k",
+            R"({"email":"ann@example.com","password":"secret-)" + std::to_string(i) + R"("})"));
+    }
+    std::multiset<std::string> outcomes;
+    for (const auto& signUp : signUps) {
+        const RawExchange::Answer answer = signUp->Wait();
+        if (answer.status == 400) {
+            outcomes.insert(ErrorCode(answer.Json()));
+        } else {
+            outcomes.insert(answer.status == 200 ? "made" : std::to_string(answer.status));
+        }
+    }
+    EXPECT_EQ(outcomes, (std::multiset<std::string>{"made", "EMAIL_EXISTS", "EMAIL_EXISTS", "EMAIL_EXISTS"}));
 }
 
 }  // namespace
