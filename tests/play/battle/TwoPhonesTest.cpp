@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <future>
 
 #include "battle/match/BattleManager.h"
@@ -100,8 +101,9 @@ private:
     }
 };
 
+// To the millisecond, as the result window rounds it before showing a tenth.
 float Total(const BattlePlayerSession& record) {
-    return record.TimePlayedTotal() - 0.5f * static_cast<float>(record.CoinsCollected());
+    return std::round((record.TimePlayedTotal() - 0.5f * static_cast<float>(record.CoinsCollected())) * 1000) / 1000;
 }
 
 void ExpectSeenAsPlayed(const Phone& player, const Phone& watcher) {

@@ -81,11 +81,15 @@ TEST_F(FloodTest, WrongPasswordsHoldUpNobodyElse) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (std::ranges::none_of(flood, isAnswered) && std::chrono::steady_clock::now() < deadline) {
     }
-    const Exchanges signIns = CustomSignIns();
-    const Exchanges reads = DatabaseReads();
-    const Milliseconds floodedSignIn = MedianTime(signIns);
-    const Milliseconds floodedRead = MedianTime(reads);
+    // One kind after the other, as in the quiet, so that neither waits behind the other.
+    const Milliseconds floodedSignIn = MedianTime(CustomSignIns());
+    const Milliseconds floodedRead = MedianTime(DatabaseReads());
     EXPECT_FALSE(std::ranges::all_of(flood, isAnswered)) << "The flood was over before the others were answered";
+    for (const auto& [name, time] :
+         {std::pair{"quiet_sign_in_ms", quietSignIn}, std::pair{"quiet_read_ms", quietRead},
+          std::pair{"flooded_sign_in_ms", floodedSignIn}, std::pair{"flooded_read_ms", floodedRead}}) {
+        RecordProperty(name, fmt::format("{:.3f}", time.count()));
+    }
 
     EXPECT_LE(floodedSignIn, std::max(3 * quietSignIn, NOISE_FLOOR)) << "quiet: " << quietSignIn.count() << " ms";
     EXPECT_LE(floodedRead, std::max(3 * quietRead, NOISE_FLOOR)) << "quiet: " << quietRead.count() << " ms";
