@@ -170,13 +170,17 @@ TEST_F(TwoPhonesTest, ARejoinAfterTheOpponentHasMovedOnPaysOnlyTheOpponent) {
     signUp.get();
 
     std::promise<void> closeToHole;
+    std::promise<void> annIsOffline;
     std::promise<int> nextCourse;
     auto bobPlays = std::async(std::launch::async, [&] {
         bob.player.EnterFirstArena();
         bob.player.UntilPlayBegins();
         bool isWarned = false;
         bob.player.HoleOut([&](float distance) {
-            if (distance <= NEAR_THE_HOLE && !std::exchange(isWarned, true)) closeToHole.set_value();
+            if (distance > NEAR_THE_HOLE || std::exchange(isWarned, true)) return;
+            closeToHole.set_value();
+            // Holed before the line is down, the finish would reach Ann, and she would know where Bob has gone.
+            annIsOffline.get_future().wait_for(std::chrono::minutes(1));
         });
         if (!isWarned) closeToHole.set_value();
         bob.player.Until("state", "Overview");
@@ -194,6 +198,7 @@ TEST_F(TwoPhonesTest, ARejoinAfterTheOpponentHasMovedOnPaysOnlyTheOpponent) {
     ann.player.UntilPlayBegins();
     ann.Await(closeToHole.get_future());
     ann.SetNetwork(false);
+    annIsOffline.set_value();
     const int bobsCourse = ann.Await(nextCourse.get_future());
     ann.SetNetwork(true);
     for (int second = 0; ann.game.Logged("Opponent LevelNum: ").empty(); ++second) {
