@@ -162,14 +162,15 @@ TEST_F(TwoPhonesTest, PlayOneBattleOnOneServerThoughTheirClocksDifferAndALineDro
 
 // Ann's line drops as Bob is about to hole the first course, and comes back once he has loaded the second.
 TEST_F(TwoPhonesTest, ARejoinAfterTheOpponentHasMovedOnPaysOnlyTheOpponent) {
-    constexpr float NEAR_THE_HOLE = 1.5f;
+    // Metres: from here Bob waits for Ann's line to drop before each shot. Closer, more of his finishes come from afar.
+    constexpr float NEAR_THE_HOLE = 3;
     Phone ann("Ann", folder.path(), url, 0);
     Phone bob("Bob", folder.path(), url, 0);
     auto signUp = std::async(std::launch::async, &Phone::SignUp, &bob);
     ann.SignUp();
     signUp.get();
 
-    std::promise<void> closeToHole;
+    std::promise<bool> closeToHole;  // false once Bob has holed from afar
     std::promise<void> annIsOffline;
     std::promise<int> nextCourse;
     auto bobPlays = std::async(std::launch::async, [&] {
@@ -178,11 +179,11 @@ TEST_F(TwoPhonesTest, ARejoinAfterTheOpponentHasMovedOnPaysOnlyTheOpponent) {
         bool isWarned = false;
         bob.player.HoleOut([&](float distance) {
             if (distance > NEAR_THE_HOLE || std::exchange(isWarned, true)) return;
-            closeToHole.set_value();
+            closeToHole.set_value(true);
             // Holed before the line is down, the finish would reach Ann, and she would know where Bob has gone.
             annIsOffline.get_future().wait_for(std::chrono::minutes(1));
         });
-        if (!isWarned) closeToHole.set_value();
+        if (!isWarned) closeToHole.set_value(false);
         bob.player.Until("state", "Overview");
         nextCourse.set_value(bob.player.Look()["level"]["number"].AsInt());
         for (int course = 1; course < COURSES; ++course) {
@@ -196,7 +197,7 @@ TEST_F(TwoPhonesTest, ARejoinAfterTheOpponentHasMovedOnPaysOnlyTheOpponent) {
 
     ann.player.EnterFirstArena();
     ann.player.UntilPlayBegins();
-    ann.Await(closeToHole.get_future());
+    if (!ann.Await(closeToHole.get_future())) GTEST_SKIP() << "Bob holed from afar, before Ann's line could drop";
     ann.SetNetwork(false);
     annIsOffline.set_value();
     const int bobsCourse = ann.Await(nextCourse.get_future());
