@@ -17,6 +17,10 @@ public:
     void NeedWithin(std::string_view field, T value, T least, T most) {
         Need(least <= value && value <= most, field, value, fmt::format("from {} to {}", least, most));
     }
+    template <class T>
+    void NeedAboveZeroTo(std::string_view field, T value, T most) {
+        Need(0 < value && value <= most, field, value, fmt::format("above 0 and at most {}", most));
+    }
 
     std::optional<std::string> fault;
 };
@@ -26,15 +30,12 @@ public:
 std::optional<std::string> GameData::FindFault() const {
     FaultFinder check;
     const Ball& aim = ball;
-    check.Need(0 < aim.SHOOT_FORCE_MAX && aim.SHOOT_FORCE_MAX <= Ball::MAX_FORCE, "ball.SHOOT_FORCE_MAX",
-               aim.SHOOT_FORCE_MAX, fmt::format("above 0 and at most {}", Ball::MAX_FORCE));
+    check.NeedAboveZeroTo("ball.SHOOT_FORCE_MAX", aim.SHOOT_FORCE_MAX, Ball::MAX_FORCE);
     check.NeedWithin("ball.SHOOT_FORCE_MIN", aim.SHOOT_FORCE_MIN, 0.f, aim.SHOOT_FORCE_MAX);
-    check.Need(0 < aim.SHOOT_RADIUS_MAX && aim.SHOOT_RADIUS_MAX <= Ball::MAX_RADIUS, "ball.SHOOT_RADIUS_MAX",
-               aim.SHOOT_RADIUS_MAX, fmt::format("above 0 and at most {}", Ball::MAX_RADIUS));
+    check.NeedAboveZeroTo("ball.SHOOT_RADIUS_MAX", aim.SHOOT_RADIUS_MAX, Ball::MAX_RADIUS);
     check.Need(0 < aim.SHOOT_RADIUS_MIN && aim.SHOOT_RADIUS_MIN < aim.SHOOT_RADIUS_MAX, "ball.SHOOT_RADIUS_MIN",
                aim.SHOOT_RADIUS_MIN, "above 0 and below SHOOT_RADIUS_MAX");
-    check.Need(0 < aim.TOUCH_RADIUS && aim.TOUCH_RADIUS <= Ball::MAX_RADIUS, "ball.TOUCH_RADIUS", aim.TOUCH_RADIUS,
-               fmt::format("above 0 and at most {}", Ball::MAX_RADIUS));
+    check.NeedAboveZeroTo("ball.TOUCH_RADIUS", aim.TOUCH_RADIUS, Ball::MAX_RADIUS);
 
     constexpr int POINTS = Balance::MAX_POINTS;
     check.NeedWithin("balance.POINTS_PICK_UP_COIN", balance.POINTS_PICK_UP_COIN, -POINTS, POINTS);

@@ -16,7 +16,8 @@ public:
     void GenerateCurrency(CurrencyPrice reward, Vec3 start) override;
     void GenerateCurrency(CurrencyPrice reward, Vec3 start, Vec3 end, bool isFade) override;
 
-    // Only coins and energy have these.
+    // Only coins and energy have these: a counter in the top bar, and an icon that flies to it.
+    static bool HasCounter(CurrencyID id) { return id == CurrencyID::Coin || id == CurrencyID::Energy; }
     const Template* GetOrigin(CurrencyID id) const;
     Vec3 GetTarget(CurrencyID id) const;
 

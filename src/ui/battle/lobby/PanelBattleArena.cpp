@@ -58,8 +58,7 @@ void PanelBattleArena::OnClickBattle() {
 // The search window covers the card at once, so the price is seen leaving the top bar's counter instead.
 Vec3 PanelBattleArena::PaymentPoint() const {
     const CurrencyID currency = data->EnterPrice.id;
-    const bool hasCounter = currency == CurrencyID::Coin || currency == CurrencyID::Energy;
-    if (hasCounter && Generator::isExist()) return Generator::instance().GetTarget(currency);
+    if (Generator::HasCounter(currency) && Generator::isExist()) return Generator::instance().GetTarget(currency);
     return textPrice->transform().position();
 }
 
