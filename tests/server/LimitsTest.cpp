@@ -1,5 +1,4 @@
 #include "ServerTest.h"
-#include "platform/net/Base64.h"
 #include "support/RawExchange.h"
 
 namespace Testing {
@@ -19,10 +18,6 @@ struct Request {
     std::string body;
     std::vector<std::string> headers{};
 };
-
-std::string GameServerKey() {
-    return "Authorization: Basic " + Platform::Base64::Encode(Platform::GameServerSettings::Load().key + ':');
-}
 
 const Request UPGRADE{
     "GET",
@@ -81,7 +76,7 @@ TEST_F(LimitsTest, AnAddressThatAsksTooOftenIsRefusedForAWindowAndNobodyElseIs) 
         {"anonymous accounts", "127.0.0.11", {"POST", std::string(ACCOUNTS) + "signUp?key=k", "{}"}, 400, 0, true},
         {"game sign-ins",
          "127.0.0.12",
-         {"POST", "/v2/account/authenticate/custom", R"({"id":"a-player"})", {GameServerKey()}},
+         {"POST", "/v2/account/authenticate/custom", R"({"id":"a-player"})", {GameServerAuthorization()}},
          429,
          8,
          false},

@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/net/Base64.h"
 #include "platform/net/Http.h"
+#include "platform/net/ServiceSettings.h"
 #include "platform/net/Url.h"
 #include "support/OnlineTest.h"
 
@@ -25,6 +27,11 @@ protected:
         });
         if (!response) throw std::runtime_error(response.failure().message);
         return {response->status, Json::Parse(response->body)};
+    }
+
+    // The header that a game-server sign-in carries: the server's key, as the game's settings give it.
+    static std::string GameServerAuthorization() {
+        return "Authorization: Basic " + Platform::Base64::Encode(Platform::GameServerSettings::Load().key + ':');
     }
 };
 

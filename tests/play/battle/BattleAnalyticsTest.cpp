@@ -1,11 +1,9 @@
-#include <sstream>
-
 #include "engine/core/EnumName.h"
-#include "engine/storage/Files.h"
 #include "platform/analytics/AnalyticsFile.h"
 #include "play/battle/BattlePlayTest.h"
 #include "services/analytics/AnalyticsModule.h"
 #include "support/Rival.h"
+#include "support/SentEvents.h"
 #include "ui/battle/lobby/WindowBattleSearch.h"
 
 namespace Golf::Battle {
@@ -98,10 +96,8 @@ protected:
 private:
     static std::vector<std::string> Reports() {
         const auto path = Platform::AnalyticsFile(EnumName(Services::AnalyticsModule::Type::Firebase)).path();
-        std::istringstream file(Files::Read(path).value_or(""));
         std::vector<std::string> reports;
-        for (std::string line; std::getline(file, line);) {
-            const Json entry = Json::Parse(line);
+        for (const Json& entry : Testing::AnalyticsEntries(path)) {
             if (!entry.Has("event")) continue;
             std::string report = entry["event"].AsString();
             for (const auto& [key, value] :

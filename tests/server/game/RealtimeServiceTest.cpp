@@ -1,5 +1,4 @@
 #include "../ServerTest.h"
-#include "platform/net/Base64.h"
 #include "support/RawConnection.h"
 #include "support/TestSocket.h"
 
@@ -9,9 +8,7 @@ namespace {
 class RealtimeServiceTest : public ServerTest {
 protected:
     Json SignIn() {
-        const std::string key = Platform::Base64::Encode(Platform::GameServerSettings::Load().key + ':');
-        return Call("POST", "/v2/account/authenticate/custom", R"({"id":"player"})", {"Authorization: Basic " + key})
-            .body;
+        return Call("POST", "/v2/account/authenticate/custom", R"({"id":"player"})", {GameServerAuthorization()}).body;
     }
 
     std::unique_ptr<TestSocket> Open(const Json& token) {

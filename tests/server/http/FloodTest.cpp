@@ -1,7 +1,6 @@
 #include <algorithm>
 
 #include "../ServerTest.h"
-#include "platform/net/Base64.h"
 #include "support/RawExchange.h"
 
 namespace Testing {
@@ -49,9 +48,8 @@ protected:
     }
 
     Exchanges CustomSignIns() const {
-        const std::string key = Platform::Base64::Encode(Platform::GameServerSettings::Load().key + ':');
         return Send(SAMPLES, "POST", "/v2/account/authenticate/custom", R"({"id":"a-player"})",
-                    {"Authorization: Basic " + key});
+                    {GameServerAuthorization()});
     }
 
     Exchanges DatabaseReads() const { return Send(SAMPLES, "GET", "/db/" + node + ".json?auth=" + token); }

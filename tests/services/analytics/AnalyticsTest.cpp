@@ -2,10 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include <sstream>
-
 #include "engine/core/EnumName.h"
-#include "engine/storage/Files.h"
 #include "foundation/Namespaces.h"
 #include "platform/analytics/Attribution.h"
 #include "platform/identity/SocialNetwork.h"
@@ -14,6 +11,7 @@
 #include "services/analytics/backends/AnalyticsModule_Facebook.h"
 #include "services/analytics/backends/AnalyticsModule_Firebase.h"
 #include "support/EngineTest.h"
+#include "support/SentEvents.h"
 
 namespace Golf::Services {
 namespace {
@@ -33,10 +31,8 @@ protected:
 
     // What a service's file holds, each entry as "<name> <parameters>".
     static Lines Heard(Type type) {
-        std::istringstream file(Files::Read(Platform::AnalyticsFile(EnumName(type)).path()).value_or(""));
         Lines heard;
-        for (std::string line; std::getline(file, line);) {
-            const Json entry = Json::Parse(line);
+        for (const Json& entry : Testing::AnalyticsEntries(Platform::AnalyticsFile(EnumName(type)).path())) {
             const bool isEvent = entry.Has("event");
             heard.push_back(entry[isEvent ? "event" : "property"].AsString() + " " +
                             entry[isEvent ? "parameters" : "value"].Dump());
