@@ -1,4 +1,6 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/storage/AppSettings.h"
 #include "engine/storage/Files.h"
@@ -77,7 +79,7 @@ TEST_F(Storage, AFailedSaveIsReportedKeepsTheOldFileAndIsTriedAgain) {
     std::filesystem::create_symlink("/dev/full", file.string() + ".new");
     Preferences::SetInt("number", 2);
     EXPECT_FALSE(Preferences::Save());
-    EXPECT_TRUE(log.Has("No space left"));
+    EXPECT_TRUE(log.Has("Can't write"));
     EXPECT_EQ(Files::Read(file), before);
 
     Restart();
@@ -123,6 +125,41 @@ TEST_F(Storage, DamagedPreferencesAreReadBackUpToTheDamage) {
     Restart();
     Preferences::SetString("long", "whole");
     EXPECT_EQ(Preferences::GetBroken("long"), std::nullopt);
+}
+
+// A pipe would hold the game until somebody wrote to it or read from it; a device or a folder is no saved file.
+TEST_F(Storage, OnlyRegularFilesAreReadOrWritten) {
+    const auto pipe = folder / "pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const auto folderInstead = folder / "folder";
+    std::filesystem::create_directory(folderInstead);
+    const auto nowhere = folder / "nowhere";
+    std::filesystem::create_symlink(folder / "absent", nowhere);
+    const auto locked = folder / "locked";
+    Files::Write(locked, "kept");
+    std::filesystem::permissions(locked, std::filesystem::perms::none);
+    const bool isRoot = geteuid() == 0;
+
+    const std::pair<std::filesystem::path, std::string> cases[] = {
+        {pipe, pipe.string() + " is not a regular file"},
+        {folderInstead, folderInstead.string() + " is not a regular file"},
+        {"/dev/zero", "/dev/zero is not a regular file"},
+        {nowhere, "Can't read " + nowhere.string() + ": No such file or directory"},
+        {locked, isRoot ? "" : "Can't read " + locked.string() + ": Permission denied"},
+    };
+    for (const auto& [path, why] : cases) {
+        std::error_code error;
+        const auto bytes = Files::TryRead(path, error);
+        if (why.empty()) continue;
+        EXPECT_EQ(bytes, std::nullopt) << path;
+        EXPECT_EQ(Files::WhyUnread(path, error), why);
+    }
+    EXPECT_FALSE(Files::Append(pipe, "line"));
+    EXPECT_FALSE(Files::Append("/dev/null", "line"));
+    EXPECT_TRUE(log.Has("not a regular file"));
+    // A whole write replaces what stood there, whatever it was.
+    EXPECT_TRUE(Files::Write(pipe, "now a file"));
+    EXPECT_EQ(Files::Read(pipe), "now a file");
 }
 
 TEST_F(Storage, AFileNameCannotLeaveTheDataFolder) {
