@@ -66,8 +66,8 @@ void PowerUpsManager::SetPowerUpCount(PowerUpID id, int count) {
 
 bool PowerUpsManager::UsePowerUp(PowerUpID id) {
     const PowerUp* powerUp = Find(id);
-    if (!powerUp || powerUp->Count() < 1) return false;
-    StartCoroutine(UsePowerUpDelay(id));
+    if (!powerUp || powerUp->Count() < 1 || IsPowerUpInUse()) return false;
+    activation = StartCoroutine(UsePowerUpDelay(id));
     AddPowerUp(id, -1);
     EventsController::Broadcast(EventsType::OnPowerUpUsed, static_cast<int>(id));
     return true;
@@ -81,6 +81,8 @@ Routine PowerUpsManager::UsePowerUpDelay(PowerUpID id) {
         case PowerUpID::shield: EventsController::Broadcast(EventsType::ActivateShield); break;
         case PowerUpID::laser_shot: EventsController::Broadcast(EventsType::ActivateDeactivateLaser, true); break;
     }
+    activation = {};
+    OnActivation(id);
 }
 
 bool PowerUpsManager::CanUsePowerUp(PowerUpID id) const {

@@ -22,6 +22,8 @@ public:
 
     std::vector<PowerUpData> powerUpsDataBase;
     Event<PowerUpID> OnCountChange;
+    // A used power-up's effect has started, and another may be used.
+    Event<PowerUpID> OnActivation;
 
     // In the order of the record's list. The entries stay where they are for the whole run.
     std::vector<PowerUp>& powerUps();
@@ -31,9 +33,11 @@ public:
 
     // `amount` may be negative.
     void AddPowerUp(PowerUpID id, int amount);
-    // False when none is owned.
+    // False when none is owned, or while another use waits for its effect, which the ball's flags do not show yet.
     bool UsePowerUp(PowerUpID id);
-    static Routine UsePowerUpDelay(PowerUpID id);
+    Routine UsePowerUpDelay(PowerUpID id);
+    // From a use until its effect starts.
+    bool IsPowerUpInUse() const { return activation.IsRunning(); }
     // Whether the effect could start on the level's ball now; the count and the lock are the caller's to test.
     bool CanUsePowerUp(PowerUpID id) const;
 
@@ -45,6 +49,7 @@ private:
     void SetPowerUpCount(PowerUpID id, int count);
 
     std::optional<std::vector<PowerUp>> table;
+    RoutineHandle activation;
 };
 
 // Lets the lower floors reach the manager.

@@ -11,11 +11,15 @@ namespace Golf::UI {
 using World::PowerUpsManager;
 
 void WindowPowerUpInfo::OnEnable() {
-    PowerUpsManager::instance().OnCountChange.Add(this, &WindowPowerUpInfo::OnCountChange);
+    PowerUpsManager& manager = PowerUpsManager::instance();
+    manager.OnCountChange.Add(this, &WindowPowerUpInfo::OnCountChange);
+    manager.OnActivation.Add(this, &WindowPowerUpInfo::OnActivation);
 }
 
 void WindowPowerUpInfo::OnDisable() {
-    if (PowerUpsManager::isExist()) PowerUpsManager::instance().OnCountChange.RemoveAll(this);
+    if (!PowerUpsManager::isExist()) return;
+    PowerUpsManager::instance().OnCountChange.RemoveAll(this);
+    PowerUpsManager::instance().OnActivation.RemoveAll(this);
 }
 
 void WindowPowerUpInfo::Open(ButtonPowerUp& button) {
@@ -38,7 +42,8 @@ void WindowPowerUpInfo::UpdateUI() {
     textUnlockLevel->SetText(Localization::Text("power_up_unlock", shown.UnlockLevel()));
     textBuyPrice->SetText(std::to_string(shown.Price().Value));
 
-    const bool isUsable = !shown.Locked() && PowerUpsManager::instance().CanUsePowerUp(shown.ID());
+    const PowerUpsManager& manager = PowerUpsManager::instance();
+    const bool isUsable = !shown.Locked() && !manager.IsPowerUpInUse() && manager.CanUsePowerUp(shown.ID());
     buttonUnlock->gameObject().SetActive(shown.Locked());
     buttonCantUse->gameObject().SetActive(!shown.Locked() && !isUsable);
     buttonUse->gameObject().SetActive(isUsable && shown.Count() > 0);
@@ -47,12 +52,20 @@ void WindowPowerUpInfo::UpdateUI() {
 }
 
 void WindowPowerUpInfo::OnCountChange(PowerUpID id) {
-    // While it fades out the window still listens, and a refresh would lift the button again.
-    if (IsVisible && id == powerUp().ID()) UpdateUI();
+    // While it fades out the window still listens, and a refresh would lift the button again. While a use waits
+    // for its effect, the window has nothing new to say, and leaves Use shown as it closes after its own use.
+    if (IsVisible && id == powerUp().ID() && !PowerUpsManager::instance().IsPowerUpInUse()) UpdateUI();
+}
+
+void WindowPowerUpInfo::OnActivation(PowerUpID /*id*/) {
+    // Any power-up may be used again, and the effect that began may change what can be.
+    if (IsVisible) UpdateUI();
 }
 
 void WindowPowerUpInfo::OnClickUse() {
-    if (IsVisible && PowerUpsManager::instance().UsePowerUp(powerUp().ID())) Close();
+    if (!IsVisible) return;
+    // A refused use shows why, as the window would have shown it had it opened now.
+    PowerUpsManager::instance().UsePowerUp(powerUp().ID()) ? Close() : UpdateUI();
 }
 
 void WindowPowerUpInfo::OnClickBuy() {

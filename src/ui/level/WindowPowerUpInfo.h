@@ -20,6 +20,7 @@ public:
     void OnClickUse();
     void OnClickBuy();
     void OnCountChange(PowerUpID id);
+    void OnActivation(PowerUpID id);
 
     World::PowerUp& powerUp() const { return *powerUpButton->Data(); }
 

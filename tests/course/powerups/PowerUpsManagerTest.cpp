@@ -64,6 +64,30 @@ TEST_F(PowerUpsManagerTest, AUseIsPaidAtOnceAndTakesEffectHalfASecondLater) {
     EXPECT_TRUE(isArmed);
 }
 
+TEST_F(PowerUpsManagerTest, NoPowerUpIsSpentWhileAnotherWaitsForItsEffect) {
+    stored = {{3, 3}, {2, 1}};
+    int shields = 0;
+    std::vector<PowerUpID> activations;
+    EventsController::AddListener(EventsType::ActivateShield, [&] { ++shields; });
+    manager.OnActivation.Add([&](PowerUpID id) { activations.push_back(id); });
+
+    EXPECT_TRUE(manager.UsePowerUp(PowerUpID::shield));
+    for (const PowerUpID id : {PowerUpID::shield, PowerUpID::coins_magnet}) {
+        Step(0.05);
+        EXPECT_TRUE(manager.IsPowerUpInUse());
+        EXPECT_FALSE(manager.UsePowerUp(id));
+    }
+    EXPECT_EQ(stored, (std::vector<PowerUpSave>{{3, 2}, {2, 1}}));
+    EXPECT_EQ(changes, std::vector{PowerUpID::shield});
+
+    Step(0.5);
+    EXPECT_EQ(shields, 1);
+    EXPECT_EQ(activations, std::vector{PowerUpID::shield});
+    EXPECT_FALSE(manager.IsPowerUpInUse());
+    EXPECT_TRUE(manager.UsePowerUp(PowerUpID::coins_magnet));
+    EXPECT_EQ(stored.back().count, 0);
+}
+
 TEST_F(PowerUpsManagerTest, CountsSurviveARecordWithAnotherList) {
     stored = {{1, 0}, {2, 0}, {3, 0}, {4, 0}};
     manager.powerUps();

@@ -61,6 +61,30 @@ TEST_F(PowerUpsTest, AStepBackUndoesTheShotAndItsHit) {
     EXPECT_EQ(sheet().hits, lane.data.startHits - 1);
 }
 
+// A use that came before the effect of the last would be paid for and do nothing.
+TEST_F(PowerUpsTest, UntilAUseTakesEffectTheWindowSaysThatNoneCanBeUsedNow) {
+    ProgressManager::playerData().PowerUps = {{1, 1}, {2, 1}, {3, 3}, {4, 1}};
+    Play();
+    SoundsHeard();
+    Tap(ButtonOf(PowerUpID::shield));
+    Tap("WindowPowerUpInfo.OnClickUse");
+    Tap(ButtonOf(PowerUpID::shield));
+    Step(0.05);
+    EXPECT_FALSE(CanTap("WindowPowerUpInfo.OnClickUse"));
+    EXPECT_TRUE(Shows("Can't be used now"));
+    Tap(ButtonOf(PowerUpID::coins_magnet));
+    EXPECT_FALSE(CanTap("WindowPowerUpInfo.OnClickUse"));
+
+    Step(PowerUpsManager::ACTIVATION_DELAY);
+    EXPECT_TRUE(CanTap("WindowPowerUpInfo.OnClickUse"));
+    Tap("WindowPowerUpInfo.Close");
+    Step(0.5);
+    Tap(ButtonOf(PowerUpID::shield));
+    EXPECT_TRUE(Shows("Can't be used now"));
+    EXPECT_EQ(PowerUpsManager::instance().Find(PowerUpID::shield)->Count(), 2);
+    EXPECT_EQ(std::ranges::count(SoundsHeard(), Json("activateShield")), 1);
+}
+
 TEST_F(PowerUpsTest, ABoughtPowerUpIsSpentOnUnderItsOwnName) {
     ProgressManager::playerData().PowerUps = {{1, 0}, {2, 0}, {3, 0}, {4, 0}};
     CurrenciesManager::instance().Coins().SetValue(10000);
