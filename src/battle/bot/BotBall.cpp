@@ -31,23 +31,6 @@ constexpr float BLIND_POWER_MAX = 0.6f;
 // An aim's angle points back from the ball, to where the finger would be.
 constexpr float HALF_TURN = 180;
 
-const BotMove& DrawByChance(const std::vector<BotMove>& moves) {
-    float sum = 0;
-    for (const BotMove& move : moves) sum += move.Chance();
-    const float drawn = Random::Range(0.f, sum);
-    Log::Info("{}Random = {:.3f} / sum={:.3f}", PREFIX, drawn, sum);
-
-    float total = 0;
-    for (const BotMove& move : moves) {
-        total += move.Chance();
-        Log::Info("{}- compare: {:.3f} <= {}", PREFIX, drawn, total);
-        if (drawn > total) continue;
-        Log::Info("{}Found it!!!", PREFIX);
-        return move;
-    }
-    return moves.back();
-}
-
 }  // namespace
 
 // It listens for its whole life, since the time may run out while a hazard has hidden the ball.
@@ -142,6 +125,25 @@ BotMove BotBall::CalculateNextMove(const Rigidbody& ball, const FinishHole& hole
     const std::vector<BotMove> moves = data.TryGetPossibleMoves(CheckTrackPartName(ball), position);
     if (!moves.empty()) return DrawByChance(moves);
     return {Random::Range(BLIND_POWER_MIN, BLIND_POWER_MAX), Random::Range(0.f, HALF_TURN), position, {}};
+}
+
+const BotMove& BotBall::DrawByChance(const std::vector<BotMove>& moves) {
+    const BotMove& fallback = moves[Random::Range(0, static_cast<int>(moves.size()))];
+    float sum = 0;
+    for (const BotMove& move : moves) sum += move.Chance();
+    const float drawn = Random::Range(0.f, sum);
+    Log::Info("{}Random = {:.3f} / sum={:.3f}", PREFIX, drawn, sum);
+
+    float total = 0;
+    for (const BotMove& move : moves) {
+        total += move.Chance();
+        Log::Info("{}- compare: {:.3f} <= {}", PREFIX, drawn, total);
+        if (drawn <= total) {
+            Log::Info("{}Found it!!!", PREFIX);
+            return move;
+        }
+    }
+    return fallback;
 }
 
 float BotBall::DistanceToPower(float distance) {

@@ -23,6 +23,8 @@ class BotBall final : public Component {
 public:
     // At the hole when near it; else a recorded shot, the likelier the nearer it began; else any.
     static BotMove CalculateNextMove(const Rigidbody& ball, const World::FinishHole& hole, const BotLevelData& data);
+    // One of `moves`, not empty, drawn by their chances; one drawn evenly when the chances add up to nothing usable.
+    static const BotMove& DrawByChance(const std::vector<BotMove>& moves);
     static float DistanceToPower(float distance);
     // Of the part under the ball; empty when there is none.
     static std::string CheckTrackPartName(const Rigidbody& ball);
