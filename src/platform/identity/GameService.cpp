@@ -19,6 +19,10 @@ struct GameServiceState {
 
 }  // namespace
 
+bool IsActive() {
+    return LocalIdentity::CanLogIn(IdentityKind::GameService);
+}
+
 void Authenticate(std::function<void(bool)> onDone) {
     LocalIdentity::LogIn(IdentityKind::GameService, [onDone = std::move(onDone)](const auto& identity) {
         PerRun<GameServiceState>().player = identity;

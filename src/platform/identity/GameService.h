@@ -15,6 +15,8 @@ namespace Platform::GameService {
 // Completion from 0 to 1, by the achievement's id.
 using Achievements = std::map<std::string, float>;
 
+// Whether there is a service with a local player to authenticate.
+bool IsActive();
 void Authenticate(std::function<void(bool)> onDone);
 // None until this run's authentication has succeeded.
 const std::optional<LocalIdentity>& LocalPlayer();

@@ -40,6 +40,10 @@ std::optional<LocalIdentity> LocalIdentity::Stored(IdentityKind kind) {
     return name.empty() ? std::nullopt : std::optional(LocalIdentity{kind, std::move(name)});
 }
 
+bool LocalIdentity::CanLogIn(IdentityKind kind) {
+    return Stored(kind) || Wire<IdentityPrompt>::Find();
+}
+
 void LocalIdentity::LogIn(IdentityKind kind, std::function<void(const std::optional<LocalIdentity>&)> onDone) {
     const auto answer = [kind, onDone = std::move(onDone)] {
         MainThread::Post([kind, onDone] { onDone(Stored(kind)); });

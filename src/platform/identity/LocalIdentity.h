@@ -19,6 +19,8 @@ struct LocalIdentity {
 
     // The one that stayed logged in on this device.
     static std::optional<LocalIdentity> Stored(IdentityKind kind);
+    // Whether LogIn can answer anybody: one stayed logged in, or the player can be asked.
+    static bool CanLogIn(IdentityKind kind);
     // Answers the stored identity, else asks the player and stores that; none when they cancel. Never inside the call.
     static void LogIn(IdentityKind kind, std::function<void(const std::optional<LocalIdentity>&)> onDone);
     static void LogOut(IdentityKind kind);

@@ -58,7 +58,7 @@ TEST_F(SocialTest, OnlyTiersCompletedWhileAuthenticatedAreReported) {
 
 TEST_F(SocialTest, PlayGamesAuthenticatesOnlyAfterItsInit) {
     FakeIdentityPrompt::AnswerWith("Ada");
-    PlayGames games;
+    PlayGames games(Spawn<Engine::Component>());
     games.Init();
     games.Authenticate({});
     StepFrames(2);
@@ -66,6 +66,63 @@ TEST_F(SocialTest, PlayGamesAuthenticatesOnlyAfterItsInit) {
     games.Authenticate({});
     StepFrames(2);
     EXPECT_EQ(games.UserName(), "Ada");
+}
+
+// Keeps the player's answer until the test gives it.
+class SlowPrompt final : public Platform::IdentityPrompt {
+public:
+    void Ask(Platform::IdentityKind, Answer onAnswer) override {
+        ++asked;
+        answer = std::move(onAnswer);
+    }
+
+    Answer answer;
+    int asked = 0;
+};
+
+TEST_F(SocialTest, PlayGamesLooksForTheAnswerEveryTenthOfASecondUntilItComes) {
+    using enum AndroidPlayGamesService_STATUS;
+    SlowPrompt& prompt = Engine::Wire<Platform::IdentityPrompt>::Connect<SlowPrompt>();
+    PlayGames games(Spawn<Engine::Component>());
+    games.CheckerForPlayServiceActivation();
+    std::vector<bool> answers;
+    for (int call = 0; call < 2; ++call) games.Authenticate([&](bool isSuccess) { answers.push_back(isSuccess); });
+    EXPECT_EQ(games.status, Working);
+    EXPECT_TRUE(log.Has(" In Here Waiting Is Activated Play Games?!"));
+
+    Step(0.35);
+    EXPECT_EQ(log.Count(" Waiting for Play Games!"), 3);
+    EXPECT_FALSE(log.Has("Is Activated Play Games? :"));
+    prompt.answer("Ada");
+    Step(0.1);
+    EXPECT_EQ(log.Count(" Waiting for Play Games!"), 4);
+    EXPECT_TRUE(log.Has(" Is Activated Play Games? : Success"));
+    EXPECT_EQ(answers, std::vector{true});
+    EXPECT_EQ(prompt.asked, 1);
+    EXPECT_EQ(games.UserName(), "Ada");
+
+    bool isLoaded = false;
+    games.LoadAchievements([&](bool isSuccess) { isLoaded = isSuccess; });
+    StepFrames();
+    EXPECT_TRUE(isLoaded);
+    games.Authenticate({});
+    EXPECT_EQ(prompt.asked, 1);
+}
+
+TEST_F(SocialTest, PlayGamesFailsAtOnceWithoutAServiceToAsk) {
+    PlayGames games(Spawn<Engine::Component>());
+    games.CheckerForPlayServiceActivation();
+    std::vector<bool> answers;
+    games.Authenticate([&](bool isSuccess) { answers.push_back(isSuccess); });
+    EXPECT_EQ(games.status, AndroidPlayGamesService_STATUS::Failure);
+    EXPECT_TRUE(log.Has(" Play Games has no active social service or local player!"));
+    EXPECT_TRUE(answers.empty());
+    StepFrames();
+    EXPECT_EQ(answers, std::vector{false});
+    EXPECT_FALSE(log.Has("Waiting"));
+
+    games.LoadAchievements([&](bool isSuccess) { answers.push_back(isSuccess); });
+    EXPECT_EQ(answers, (std::vector{false, false}));
 }
 
 TEST(PlatformIdTest, CharactersThatNoFileNameMayHaveAreReplaced) {
