@@ -49,7 +49,7 @@ void Generate(TrackConstructor& track, const DraftOptions& options) {
 }
 
 // The draft's own file when it has one, else a new course.
-void Open(TrackConstructor& track, const DraftOptions& options, Workshop& workshop) {
+void Open(TrackConstructor& track, const DraftOptions& options) {
     const TrackData blank{.trackName = options.name, .skin = TrackSkinType::Grass};
     const std::string fileName = TrackFiles::GetTrackFileName(blank);
     if (options.copyOf > 0) {
@@ -59,7 +59,7 @@ void Open(TrackConstructor& track, const DraftOptions& options, Workshop& worksh
     } else if (!TrackFiles::CheckFileExist(fileName)) {
         TrackEditor(track).CreateNewTrack(blank);
     } else if (!TrackFiles::LoadTrackFromJson(track, fileName)) {
-        throw std::runtime_error(fmt::to_string(fmt::join(workshop.TakeErrors(), "\n")));
+        throw std::runtime_error("cannot read the draft " + fileName);
     }
     track.data.trackName = options.name;
 }
@@ -88,11 +88,10 @@ void Edit(TrackConstructor& track, const DraftOptions& options) {
     editor.SaveDataChanges();
 }
 
-bool Draft(const DraftOptions& options) {
-    Workshop workshop({.dataFolder = options.folder, .seed = options.seed, .isSimulated = true});
+bool Draft(Workshop& workshop, const DraftOptions& options) {
     TrackConstructor& track = workshop.Build({});
     workshop.TakeErrors();
-    Open(track, options, workshop);
+    Open(track, options);
     if (options.bundles > 0) Generate(track, options);
     Edit(track, options);
 
@@ -107,6 +106,18 @@ bool Draft(const DraftOptions& options) {
     for (TrackPartBase* part : finished.parts) fmt::print("{}\n", part->gameObject().name);
     if (options.shipAs > 0 && isSound) Shipped::Write(course);
     return options.shipAs == 0 || isSound;
+}
+
+bool Draft(const DraftOptions& options) {
+    Workshop workshop({.dataFolder = options.folder, .seed = options.seed, .isSimulated = true});
+    try {
+        return Draft(workshop, options);
+    } catch (const std::exception& refusal) {
+        // The course library's log says which template or file it could not have.
+        std::vector<std::string> lines = workshop.TakeErrors();
+        lines.insert(lines.begin(), refusal.what());
+        throw std::runtime_error(fmt::to_string(fmt::join(lines, "\n")));
+    }
 }
 
 }  // namespace
