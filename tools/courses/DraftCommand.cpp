@@ -92,6 +92,8 @@ bool Draft(Workshop& workshop, const DraftOptions& options) {
     TrackConstructor& track = workshop.Build({});
     workshop.TakeErrors();
     Open(track, options);
+    // A draft in the making may lack its hole, which its load logs; a refusal from here on says only what it lacked.
+    workshop.TakeErrors();
     if (options.bundles > 0) Generate(track, options);
     Edit(track, options);
 
