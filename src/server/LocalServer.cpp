@@ -20,6 +20,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
+constexpr const char* DATABASE_FILE = "server.sqlite";
 constexpr auto KEEP_ALIVE_CHECK_INTERVAL = 1s;
 constexpr auto REAL_TIMER_PERIOD = 50ms;
 constexpr int PASSWORD_ITERATIONS = 600'000;  // OWASP's figure for PBKDF2 with SHA-256
@@ -82,7 +83,7 @@ public:
         : wallClock(options.clock ? options.clock : Read<std::chrono::system_clock>),
           intervalClock(options.clock ? options.clock : Read<std::chrono::steady_clock>),
           folder(options.dataDir),
-          database(folder.path() / "server.sqlite", !options.isDisposable),
+          database(folder.path() / DATABASE_FILE, !options.isDisposable),
           keys(database),
           accountIds(options.idSeed),
           cloudTokens(keys, wallClock),
@@ -171,7 +172,11 @@ private:
     HttpServer http;  // Last, so that its threads stop before anything that they use is gone.
 };
 
-LocalServer::LocalServer(ServerOptions options) : services(std::make_unique<Services>(options)) {}
+// Each service makes the tables that it needs at the start, and finds there what damage the quick check missed.
+LocalServer::LocalServer(ServerOptions options) try : services(std::make_unique<Services>(options)) {
+} catch (const DamagedRecord& damage) {
+    throw Database::Unusable(std::filesystem::absolute(options.dataDir) / DATABASE_FILE, damage);
+}
 
 LocalServer::~LocalServer() = default;
 

@@ -107,5 +107,23 @@ TEST_F(DamagedRecordTest, GameServerAccountThatItsLoginCannotReachIsRefusedAndNa
                   "the game-server account '" + damagedId + "'");
 }
 
+// As when a byte of a column's name has changed: the quick check at the start passes, and the statements fail.
+TEST_F(DamagedRecordTest, TablesThatNoLongerFitTheServersStatementsAreRefusedAndNamed) {
+    const std::string body = R"({"id":"player-one"})";
+    const std::string path = "/v2/account/authenticate/custom";
+    ASSERT_EQ(Call("POST", path, body, {GameServerAuthorization()}).status, 200);
+    Change([&] {
+        Server::Database database(DatabaseFile(), false);
+        database.Run("PRAGMA writable_schema = ON");
+        database.Run("UPDATE sqlite_master SET sql = replace(sql, 'avatar_url', 'avatar_uxl') WHERE name = 'players'");
+    });
+
+    testing::internal::CaptureStderr();
+    const Answer signIn = Call("POST", path, body, {GameServerAuthorization()});
+    const std::string logged = testing::internal::GetCapturedStderr();
+    ExpectRefused(signIn, R"({"code":13,"message":"Internal error"})", logged, "the schema of server.sqlite");
+    EXPECT_THAT(logged, HasSubstr("avatar_url"));
+}
+
 }  // namespace
 }  // namespace Testing

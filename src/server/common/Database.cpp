@@ -2,7 +2,6 @@
 
 #include <sqlite3.h>
 
-#include <algorithm>
 #include <charconv>
 
 #include "server/common/RegularFile.h"
@@ -43,15 +42,12 @@ void RequireRegularFiles(const std::filesystem::path& file) {
     }
 }
 
-std::runtime_error Unusable(const std::filesystem::path& file, const DamagedRecord& damage) {
-    const std::string name = file.string();
-    return std::runtime_error(name + " is damaged (" + damage.reason() +
-                              "). To recover what it holds, stop the server, keep a copy of its folder, run "
-                              "sqlite3 '" +
-                              name + "' .recover | sqlite3 '" + name + ".recovered' and put " +
-                              file.filename().string() +
-                              ".recovered in its place; or move it aside to start with "
-                              "no accounts");
+// SQLite's messages quote what they found, which may be any bytes.
+std::string Printable(std::string text) {
+    for (char& c : text) {
+        if (c < ' ' || c > '~') c = '?';
+    }
+    return text;
 }
 
 }  // namespace
@@ -83,7 +79,12 @@ Database::Database(const std::filesystem::path& file, bool waitsForDisk)
 
 std::vector<Database::Row> Database::Run(Sql sql, Values values) {
     sqlite3_stmt* statement = nullptr;
-    Check(sqlite3_prepare_v2(connection.get(), sql.text, -1, &statement, nullptr));
+    // Every statement is a literal that the tests have run, so one that does not fit the tables means that they
+    // are damaged: a column renamed, say, which the quick check does not look for.
+    const int prepared = sqlite3_prepare_v2(connection.get(), sql.text, -1, &statement, nullptr);
+    if ((prepared & 0xff) == SQLITE_ERROR)
+        throw DamagedRecord("the schema of " + file.filename().string(), Printable(sqlite3_errmsg(connection.get())));
+    Check(prepared);
     const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(statement, sqlite3_finalize);
 
     int index = 0;
@@ -114,6 +115,15 @@ void Database::Transaction(const std::function<void()>& work) {
     }
 }
 
+std::runtime_error Database::Unusable(const std::filesystem::path& file, const DamagedRecord& damage) {
+    const std::string name = file.string();
+    return std::runtime_error(name + " is damaged (" + damage.reason() +
+                              "). To recover what it holds, stop the server, keep a copy of its folder, run sqlite3 '" +
+                              name + "' .recover | sqlite3 '" + name + ".recovered' and put " +
+                              file.filename().string() +
+                              ".recovered in its place; or move it aside to start with no accounts");
+}
+
 std::int64_t Database::Number(const Row& row, std::size_t column, const std::string& record) {
     std::int64_t number = 0;
     const std::string& text = row.at(column);
@@ -127,8 +137,7 @@ std::int64_t Database::Number(const Row& row, std::size_t column, const std::str
 // start rather than by a player.
 void Database::CheckWhole() {
     const auto found = FindRow("PRAGMA quick_check(1)");
-    std::string verdict = found ? found->at(0) : "no verdict";
-    std::replace(verdict.begin(), verdict.end(), '\n', ' ');
+    const std::string verdict = found ? Printable(found->at(0)) : "no verdict";
     if (verdict != "ok") throw DamagedRecord(file.string(), verdict);
 }
 
@@ -136,7 +145,7 @@ void Database::Check(int result) const {
     if (result == SQLITE_OK || result == SQLITE_DONE) return;
     const int kind = result & 0xff;
     if (kind == SQLITE_CORRUPT || kind == SQLITE_NOTADB)
-        throw DamagedRecord("a page of " + file.filename().string(), sqlite3_errmsg(connection.get()));
+        throw DamagedRecord("a page of " + file.filename().string(), Printable(sqlite3_errmsg(connection.get())));
     throw std::runtime_error(std::string("SQLite: ") + sqlite3_errmsg(connection.get()));
 }
 

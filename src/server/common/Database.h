@@ -57,6 +57,9 @@ public:
     // Keeps all of the changes that `work` makes or, if it throws, none.
     void Transaction(const std::function<void()>& work);
 
+    // The line that refuses to start on a damaged file: it names the file, and how to recover what it holds.
+    static std::runtime_error Unusable(const std::filesystem::path& file, const DamagedRecord& damage);
+
     // A whole number from a row, or DamagedRecord for `record` when the column holds none.
     static std::int64_t Number(const Row& row, std::size_t column, const std::string& record);
 
