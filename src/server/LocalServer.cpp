@@ -1,6 +1,9 @@
 #include "server/LocalServer.h"
 
+#include <cstdio>
+
 #include "server/cloud/AuthService.h"
+#include "server/cloud/CloudError.h"
 #include "server/cloud/DatabaseService.h"
 #include "server/cloud/MoreGamesService.h"
 #include "server/cloud/RemoteConfigService.h"
@@ -17,10 +20,55 @@ namespace {
 
 using namespace std::chrono_literals;
 
+constexpr const char* DATABASE_FILE = "server.sqlite";
 constexpr auto KEEP_ALIVE_CHECK_INTERVAL = 1s;
 constexpr auto REAL_TIMER_PERIOD = 50ms;
 constexpr int PASSWORD_ITERATIONS = 600'000;  // OWASP's figure for PBKDF2 with SHA-256
 constexpr int DISPOSABLE_PASSWORD_ITERATIONS = 10;
+
+std::string Holdings(const Database& database, CloudAccounts& cloud, PlayerAccounts& players) {
+    return std::to_string(cloud.Count()) + " cloud accounts and " + std::to_string(players.Count()) +
+           " game-server accounts in " + (database.isNew() ? "the new " : "") + database.path().string();
+}
+
+// Each service's answer to a request that met a damaged record: a fault of the server in its own protocol.
+HttpResponse CloudRefusal() {
+    return CloudError("Internal error encountered.", 500);
+}
+HttpResponse RecordsRefusal() {
+    return {500, ToText({{"error", "Internal error"}})};
+}
+HttpResponse GameServerRefusal() {
+    return {500, ToText({{"code", 13}, {"message", "Internal error"}})};
+}
+
+HttpResponse Refuse(const HttpRequest& request, const DamagedRecord& damage, HttpResponse (*refusal)()) {
+    std::fprintf(stderr, "[Server] Refused %s %s: %s\n", request.method.c_str(), request.path.c_str(), damage.what());
+    return refusal();
+}
+
+// Runs a service, and the rest of its work if it has some, refusing the request wherever a damaged record is met.
+template <class Service>
+std::optional<HttpReply> Guarded(const HttpRequest& request, HttpResponse (*refusal)(), Service&& service) {
+    std::optional<HttpReply> reply;
+    try {
+        reply = service();
+    } catch (const DamagedRecord& damage) {
+        return Refuse(request, damage, refusal);
+    }
+    auto* slow = reply ? std::get_if<SlowWork>(&*reply) : nullptr;
+    if (!slow) return reply;
+    return SlowWork([request, refusal, work = std::move(*slow)]() -> Continuation {
+        Continuation rest = work();
+        return [request, refusal, rest = std::move(rest)] {
+            try {
+                return rest();
+            } catch (const DamagedRecord& damage) {
+                return Refuse(request, damage, refusal);
+            }
+        };
+    });
+}
 
 template <class SystemClock>
 std::chrono::milliseconds Read() {
@@ -35,7 +83,7 @@ public:
         : wallClock(options.clock ? options.clock : Read<std::chrono::system_clock>),
           intervalClock(options.clock ? options.clock : Read<std::chrono::steady_clock>),
           folder(options.dataDir),
-          database(folder.path() / "server.sqlite", !options.isDisposable),
+          database(folder.path() / DATABASE_FILE, !options.isDisposable),
           keys(database),
           accountIds(options.idSeed),
           cloudTokens(keys, wallClock),
@@ -49,6 +97,7 @@ public:
           remoteConfig(options.dataDir / "remote-config.json", keys, wallClock),
           moreGames(options.dataDir / "more-games.json"),
           players(database, accountIds, wallClock),
+          heldAtStart(Holdings(database, cloudAccounts, players)),
           accounts(players, gameTokens, options.gameServerKey, options.limits.gameSignInsPerAddress, intervalClock),
           realtime(gameTokens, accountIds.Fork(), intervalClock),
           sockets(options.limits.socketsPerAddress, intervalClock),
@@ -73,14 +122,15 @@ public:
     }
 
     const HttpServer& server() const { return http; }
+    const std::string& holdings() const { return heldAtStart; }
 
 private:
     HttpReply Route(const HttpRequest& request) {
-        if (auto response = auth.Handle(request)) return *response;
-        if (auto response = records.Handle(request)) return *response;
+        if (auto reply = Guarded(request, CloudRefusal, [&] { return auth.Handle(request); })) return *reply;
+        if (auto reply = Guarded(request, RecordsRefusal, [&] { return records.Handle(request); })) return *reply;
         if (auto response = remoteConfig.Handle(request)) return *response;
         if (auto response = moreGames.Handle(request)) return *response;
-        return accounts.Handle(request);
+        return *Guarded(request, GameServerRefusal, [&] { return std::optional<HttpReply>(accounts.Handle(request)); });
     }
 
     std::unique_ptr<SocketListener> AcceptSocket(const HttpRequest& request, Socket& socket) {
@@ -108,6 +158,7 @@ private:
     RemoteConfigService remoteConfig;
     MoreGamesService moreGames;
     PlayerAccounts players;
+    std::string heldAtStart;
     AccountService accounts;
 
     // The socket thread's.
@@ -121,12 +172,20 @@ private:
     HttpServer http;  // Last, so that its threads stop before anything that they use is gone.
 };
 
-LocalServer::LocalServer(ServerOptions options) : services(std::make_unique<Services>(options)) {}
+// Each service makes the tables that it needs at the start, and finds there what damage the quick check missed.
+LocalServer::LocalServer(ServerOptions options) try : services(std::make_unique<Services>(options)) {
+} catch (const DamagedRecord& damage) {
+    throw Database::Unusable(std::filesystem::absolute(options.dataDir) / DATABASE_FILE, damage);
+}
 
 LocalServer::~LocalServer() = default;
 
 const std::string& LocalServer::url() const {
     return services->server().url();
+}
+
+const std::string& LocalServer::holdings() const {
+    return services->holdings();
 }
 
 bool LocalServer::Advance() {

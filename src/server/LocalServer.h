@@ -20,6 +20,9 @@ public:
 
     // "http://HOST:PORT"
     const std::string& url() const;
+    // What the database held at the start, so that an emptied one is seen at once: "40 cloud accounts and 38
+    // game-server accounts in /…/server.sqlite".
+    const std::string& holdings() const;
 
     // With ServerOptions::clock: runs the matchmaker and the keep-alive if they are due, and returns when they have
     // run (true), or at once (false). Meant to be called every frame.

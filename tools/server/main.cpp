@@ -2,7 +2,9 @@
 
 #include <CLI/CLI.hpp>
 #include <csignal>
+#include <cstdio>
 #include <iostream>
+#include <thread>
 
 #include "server/LocalServer.h"
 #include "server/common/Json.h"
@@ -13,11 +15,14 @@ namespace fs = std::filesystem;
 
 constexpr double SHORTEST_INTERVAL_SECONDS = 0.05;
 constexpr double LONGEST_INTERVAL_SECONDS = 3600;
+constexpr std::chrono::seconds LONGEST_STOP{1};  // well within the two seconds that a stop may take
 
 // The key that the game ships with, so that the two programs fit together with no option given.
 std::string ShippedKey() {
     const fs::path programs = fs::read_symlink("/proc/self/exe").parent_path();
-    const auto settings = Server::ReadJsonFile(programs / "../share/minigolf/assets/settings.json");
+    std::string problem;
+    const auto settings = Server::ReadJsonFile(programs / "../share/minigolf/assets/settings.json", problem);
+    if (!problem.empty()) throw std::runtime_error(problem + "; give --key");
     return settings ? Server::TextMember(Server::Member(*settings, "gameServer"), "key") : "";
 }
 
@@ -45,9 +50,17 @@ void ServeUntilStopped(const Server::ServerOptions& options) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     const Server::LocalServer server(options);
+    std::cerr << "minigolf-server: serving " << server.holdings() << std::endl;
     std::cout << "listening on " << server.url() << std::endl;
     int received = 0;
     sigwait(&stopSignals, &received);
+
+    // What is acknowledged is in the database's log already, so a request still under way may be cut short.
+    std::thread([] {
+        std::this_thread::sleep_for(LONGEST_STOP);
+        std::fputs("minigolf-server: stopped without waiting for the requests under way\n", stderr);
+        std::_Exit(EXIT_SUCCESS);
+    }).detach();
 }
 
 }  // namespace

@@ -25,9 +25,13 @@ void AnalyticsFile::SetUserProperty(std::string_view name, std::string_view valu
 void AnalyticsFile::Append(Json line) const {
     line.Set("time", Clock::UnixMilliseconds());
     const std::string text = line.Dump() + '\n';
-    std::error_code missing;
-    const std::uintmax_t size = std::filesystem::file_size(file, missing);
-    if (!missing && size + text.size() > MAX_BYTES) std::filesystem::rename(file, file.string() + ".old", missing);
+    std::error_code unread;
+    const std::uintmax_t size = std::filesystem::file_size(file, unread);
+    // A pipe or a folder in its place is set aside as a full file is, so that the events go on into a file.
+    const bool isUnusable = unread && !Files::IsMissing(unread);
+    if (isUnusable || (!unread && size + text.size() > MAX_BYTES)) {
+        std::filesystem::rename(file, file.string() + ".old", unread);
+    }
     Files::Append(file, text);
 }
 

@@ -11,7 +11,7 @@ namespace Platform {
 // folder, and nothing leaves the machine.
 class AnalyticsFile {
 public:
-    // A full file replaces the one older file, <service>.jsonl.old.
+    // A full file, or a pipe or folder where the file should be, replaces the one older file, <service>.jsonl.old.
     static constexpr std::uintmax_t MAX_BYTES = 256 * 1024;
 
     explicit AnalyticsFile(std::string_view service);

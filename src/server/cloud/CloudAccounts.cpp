@@ -1,8 +1,18 @@
 #include "server/cloud/CloudAccounts.h"
 
+#include "server/common/Crypto.h"
+
 namespace Server {
 
+namespace {
+
 constexpr std::size_t USER_ID_LENGTH = 28;
+
+std::string Named(std::string_view id) {
+    return "the cloud account '" + std::string(id) + '\'';
+}
+
+}  // namespace
 
 CloudAccounts::CloudAccounts(Database& database, IdSource& ids) : database(database), ids(ids) {
     database.Run(R"(CREATE TABLE IF NOT EXISTS cloud_accounts (
@@ -47,8 +57,17 @@ std::optional<CloudAccount> CloudAccounts::FindById(std::string_view id) {
     if (!found) return std::nullopt;
 
     const Database::Row& row = *found;
-    CloudAccount account{std::string(id),    row[0], row[1], row[2], std::stoll(row[3]), std::stoll(row[4]),
-                         std::stoll(row[5]), {}};
+    const std::string record = Named(id);
+    if (!row[1].empty() && !Crypto::IsPasswordHash(row[1]))
+        throw DamagedRecord(record, "its password hash is unreadable");
+    CloudAccount account{std::string(id),
+                         row[0],
+                         row[1],
+                         row[2],
+                         Database::Number(row, 3, record),
+                         Database::Number(row, 4, record),
+                         Database::Number(row, 5, record),
+                         {}};
     for (const auto& link : database.Run("SELECT provider, subject FROM cloud_identities WHERE account = ?", {id})) {
         account.identities.push_back({link[0], link[1]});
     }
@@ -64,8 +83,16 @@ std::optional<CloudAccount> CloudAccounts::FindByIdentity(const Identity& identi
                                        {identity.provider, identity.subject}));
 }
 
+std::int64_t CloudAccounts::Count() {
+    return Database::Number(database.Run("SELECT count(*) FROM cloud_accounts").at(0), 0, "cloud_accounts");
+}
+
 std::optional<CloudAccount> CloudAccounts::FindByIdIn(const std::optional<Database::Row>& row) {
-    return row ? FindById(row->front()) : std::nullopt;
+    if (!row) return std::nullopt;
+    auto account = FindById(row->front());
+    // An index that leads to no account: the e-mail or identity must not be given to another.
+    if (!account) throw DamagedRecord(Named(row->front()), "an index names it, but it cannot be found");
+    return account;
 }
 
 }  // namespace Server

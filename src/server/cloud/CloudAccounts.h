@@ -37,6 +37,8 @@ public:
     std::optional<CloudAccount> FindByEmail(std::string_view email);
     std::optional<CloudAccount> FindByIdentity(const Identity& identity);
 
+    std::int64_t Count();
+
 private:
     std::optional<CloudAccount> FindByIdIn(const std::optional<Database::Row>& row);
 

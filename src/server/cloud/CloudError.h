@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdio>
+
 #include "server/common/Json.h"
 #include "server/http/HttpMessage.h"
 
@@ -10,6 +12,12 @@ inline HttpResponse CloudError(const std::string& message, int status = 400) {
     const Json detail = {
         {"message", message}, {"reason", status == 403 ? "forbidden" : "invalid"}, {"domain", "global"}};
     return {status, ToText({{"error", {{"code", status}, {"message", message}, {"errors", Json::array({detail})}}}})};
+}
+
+// A file that the operator gave the server and that it cannot serve: the client is told why, and so is the log.
+inline HttpResponse OperatorFileError(const std::string& problem) {
+    std::fprintf(stderr, "[Server] %s\n", problem.c_str());
+    return CloudError(problem + '.', 500);
 }
 
 // Any key passes: it only names a project, and this server has just the one.

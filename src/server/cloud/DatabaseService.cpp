@@ -70,7 +70,11 @@ Json DatabaseService::Apply(const HttpRequest& request, const std::string& userI
 
 JsonTree DatabaseService::Load(const std::string& userId) {
     const auto row = database.FindRow("SELECT json FROM cloud_nodes WHERE user = ?", {userId});
-    return JsonTree(row ? ParseJson(row->front()).value() : Json());
+    if (!row) return JsonTree(Json());
+    auto stored = ParseJson(row->front());
+    // Never written over: what can still be read of it is for the operator to recover.
+    if (!stored) throw DamagedRecord("the cloud copy of user '" + userId + '\'', "it is no JSON");
+    return JsonTree(std::move(*stored));
 }
 
 void DatabaseService::Save(const std::string& userId, const JsonTree& tree) {

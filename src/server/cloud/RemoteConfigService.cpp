@@ -55,10 +55,11 @@ HttpResponse RemoteConfigService::Renew(std::string_view installationId, const s
 
 HttpResponse RemoteConfigService::Fetch(const Json& body, const std::string& knownEtag) const {
     RequireTokenOf(TextMember(body, "app_instance_id"), authTokens, TextMember(body, "app_instance_id_token"));
-    if (!std::filesystem::exists(file)) return {200, ToText({{"state", "NO_TEMPLATE"}})};
-    const auto settings = ReadJsonFile(file);
-    if (!settings || !settings->is_object())
-        return CloudError(file.filename().string() + " is not a JSON object.", 500);
+    std::string problem;
+    const auto settings = ReadJsonFile(file, problem);
+    if (!settings && problem.empty()) return {200, ToText({{"state", "NO_TEMPLATE"}})};
+    if (settings && !settings->is_object()) problem = file.filename().string() + " is not a JSON object";
+    if (!problem.empty()) return OperatorFileError(problem);
 
     Json entries;
     for (const auto& [key, value] : settings->items()) entries[key] = value.is_string() ? value : Json(ToText(value));

@@ -6,6 +6,8 @@
 #include <openssl/rand.h>
 #include <openssl/sha.h>
 
+#include <charconv>
+#include <optional>
 #include <stdexcept>
 
 #include "server/common/Base64.h"
@@ -15,6 +17,7 @@ namespace Server::Crypto {
 namespace {
 
 constexpr std::size_t SALT_BYTES = 16;
+constexpr int MAX_ITERATIONS = 10'000'000;  // Some seconds of a core; far above the figure that new hashes get.
 
 unsigned char* Bytes(std::string& text) {
     return reinterpret_cast<unsigned char*>(text.data());
@@ -37,6 +40,15 @@ std::string Stretch(std::string_view password, std::string_view salt, int iterat
     Require(PKCS5_PBKDF2_HMAC(password.data(), Length(password), Bytes(salt), Length(salt), iterations, EVP_sha256(),
                               Length(hash), Bytes(hash)) == 1);
     return Base64::Encode(hash);
+}
+
+// The rounds written at the head of a hash; a number past the bound is damage, which would hold a thread for hours.
+std::optional<int> Iterations(std::string_view text) {
+    int iterations = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), iterations);
+    const bool isWhole = error == std::errc() && end == text.data() + text.size();
+    if (!isWhole || iterations < 1 || iterations > MAX_ITERATIONS) return std::nullopt;
+    return iterations;
 }
 
 }  // namespace
@@ -62,10 +74,15 @@ std::string HashPassword(std::string_view password, int iterations) {
     return std::to_string(iterations) + '$' + salt + '$' + Stretch(password, salt, iterations);
 }
 
+bool IsPasswordHash(std::string_view text) {
+    const auto pieces = Split(text, '$');
+    return pieces.size() == 3 && Iterations(pieces[0]).has_value();
+}
+
 bool PasswordMatches(std::string_view password, std::string_view storedHash) {
     const auto pieces = Split(storedHash, '$');
-    return pieces.size() == 3 &&
-           SecretsMatch(Stretch(password, pieces[1], std::stoi(std::string(pieces[0]))), pieces[2]);
+    const auto iterations = pieces.size() == 3 ? Iterations(pieces[0]) : std::nullopt;
+    return iterations && SecretsMatch(Stretch(password, pieces[1], *iterations), pieces[2]);
 }
 
 }  // namespace Server::Crypto

@@ -2,12 +2,17 @@
 
 #include <sqlite3.h>
 
-#include <stdexcept>
+#include <charconv>
+
+#include "server/common/RegularFile.h"
 
 namespace Server {
 namespace {
 
 constexpr int BUSY_TIMEOUT_MS = 2000;  // A second copy of the game may share the data folder.
+
+// The files that SQLite keeps beside the database, and opens as it needs them.
+constexpr const char* COMPANION_SUFFIXES[] = {"-wal", "-shm", "-journal"};
 
 int Bind(sqlite3_stmt* statement, int index, std::int64_t number) {
     return sqlite3_bind_int64(statement, index, number);
@@ -27,26 +32,59 @@ Database::Row ReadRow(sqlite3_stmt* statement) {
     return row;
 }
 
+// SQLite waits on a pipe, and cannot use a folder: neither is opened.
+void RequireRegularFiles(const std::filesystem::path& file) {
+    std::vector<std::filesystem::path> files{file};
+    for (const char* suffix : COMPANION_SUFFIXES) files.emplace_back(file.string() + suffix);
+    for (const auto& each : files) {
+        if (const std::error_code error = RegularFile::Check(each))
+            throw std::runtime_error(RegularFile::WhyUnread(each.string(), error));
+    }
+}
+
+// SQLite's messages quote what they found, which may be any bytes.
+std::string Printable(std::string text) {
+    for (char& c : text) {
+        if (c < ' ' || c > '~') c = '?';
+    }
+    return text;
+}
+
 }  // namespace
 
-Database::Database(const std::filesystem::path& file, bool waitsForDisk) : connection(nullptr, sqlite3_close) {
-    sqlite3* opened = nullptr;
-    const int result = sqlite3_open(file.c_str(), &opened);
-    connection.reset(opened);
-    Check(result);
+Database::Database(const std::filesystem::path& file, bool waitsForDisk)
+    : file(file), connection(nullptr, sqlite3_close) {
+    RequireRegularFiles(file);
+    wasMade = !std::filesystem::exists(file);
+    try {
+        sqlite3* opened = nullptr;
+        const int result = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        connection.reset(opened);
+        Check(result);
 
-    // It holds the signing secret and the password hashes.
-    using std::filesystem::perms;
-    std::filesystem::permissions(file, perms::owner_read | perms::owner_write);
+        // It holds the signing secret and the password hashes.
+        using std::filesystem::perms;
+        std::filesystem::permissions(file, perms::owner_read | perms::owner_write);
 
-    sqlite3_busy_timeout(opened, BUSY_TIMEOUT_MS);
-    Run(waitsForDisk ? Sql("PRAGMA synchronous = NORMAL") : Sql("PRAGMA synchronous = OFF"));
-    Run("PRAGMA journal_mode = WAL");
+        sqlite3_busy_timeout(opened, BUSY_TIMEOUT_MS);
+        Run(waitsForDisk ? Sql("PRAGMA synchronous = NORMAL") : Sql("PRAGMA synchronous = OFF"));
+        Run("PRAGMA journal_mode = WAL");
+        CheckWhole();
+    } catch (const DamagedRecord& damage) {
+        throw Unusable(file, damage);
+    } catch (const std::exception& failure) {
+        throw std::runtime_error("Can't open " + file.string() + ": " + failure.what());
+    }
 }
 
 std::vector<Database::Row> Database::Run(Sql sql, Values values) {
     sqlite3_stmt* statement = nullptr;
-    Check(sqlite3_prepare_v2(connection.get(), sql.text, -1, &statement, nullptr));
+    // Every statement is a literal that the tests have run, so one that does not fit the tables means that they
+    // are damaged: a column renamed, say, which the quick check does not look for.
+    const int prepared = sqlite3_prepare_v2(connection.get(), sql.text, -1, &statement, nullptr);
+    if ((prepared & 0xff) == SQLITE_ERROR)
+        throw DamagedRecord("the schema of " + file.filename().string(), Printable(sqlite3_errmsg(connection.get())));
+    Check(prepared);
     const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(statement, sqlite3_finalize);
 
     int index = 0;
@@ -77,8 +115,37 @@ void Database::Transaction(const std::function<void()>& work) {
     }
 }
 
+std::runtime_error Database::Unusable(const std::filesystem::path& file, const DamagedRecord& damage) {
+    const std::string name = file.string();
+    return std::runtime_error(name + " is damaged (" + damage.reason() +
+                              "). To recover what it holds, stop the server, keep a copy of its folder, run sqlite3 '" +
+                              name + "' .recover | sqlite3 '" + name + ".recovered' and put " +
+                              file.filename().string() +
+                              ".recovered in its place; or move it aside to start with no accounts");
+}
+
+std::int64_t Database::Number(const Row& row, std::size_t column, const std::string& record) {
+    std::int64_t number = 0;
+    const std::string& text = row.at(column);
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size() || text.empty())
+        throw DamagedRecord(record, "a number is missing");
+    return number;
+}
+
+// Reads every page of every table and index, as SQLite's quick check does: what cannot be read is found at the
+// start rather than by a player.
+void Database::CheckWhole() {
+    const auto found = FindRow("PRAGMA quick_check(1)");
+    const std::string verdict = found ? Printable(found->at(0)) : "no verdict";
+    if (verdict != "ok") throw DamagedRecord(file.string(), verdict);
+}
+
 void Database::Check(int result) const {
     if (result == SQLITE_OK || result == SQLITE_DONE) return;
+    const int kind = result & 0xff;
+    if (kind == SQLITE_CORRUPT || kind == SQLITE_NOTADB)
+        throw DamagedRecord("a page of " + file.filename().string(), Printable(sqlite3_errmsg(connection.get())));
     throw std::runtime_error(std::string("SQLite: ") + sqlite3_errmsg(connection.get()));
 }
 

@@ -1,7 +1,6 @@
 #include "server/common/Json.h"
 
-#include <fstream>
-#include <sstream>
+#include "server/common/RegularFile.h"
 
 namespace Server {
 namespace {
@@ -41,10 +40,18 @@ std::optional<Json> ParseJson(std::string_view text) {
     return std::make_optional(std::move(value));
 }
 
-std::optional<Json> ReadJsonFile(const std::filesystem::path& file) {
-    std::ostringstream text;
-    text << std::ifstream(file).rdbuf();
-    return ParseJson(text.str());
+std::optional<Json> ReadJsonFile(const std::filesystem::path& file, std::string& problem) {
+    problem.clear();
+    std::error_code error;
+    const auto text = RegularFile::Read(file, error);
+    if (error == std::errc::no_such_file_or_directory) return std::nullopt;
+    if (!text) {
+        problem = RegularFile::WhyUnread(file.filename().string(), error);
+        return std::nullopt;
+    }
+    auto value = ParseJson(*text);
+    if (!value) problem = file.filename().string() + " is not JSON";
+    return value;
 }
 
 std::string ToText(const Json& value) {

@@ -13,8 +13,9 @@ using Json = nlohmann::json;
 // Nothing for broken text, and for text nested deeply enough to overflow the stack of code that walks it.
 std::optional<Json> ParseJson(std::string_view text);
 
-// Nothing when the file is missing or broken.
-std::optional<Json> ReadJsonFile(const std::filesystem::path& file);
+// A file that the operator gives the server. Nothing when it is missing, or with `problem` set to a line that names
+// it when it is no regular file, cannot be read or holds no JSON.
+std::optional<Json> ReadJsonFile(const std::filesystem::path& file, std::string& problem);
 
 // Never throws: bytes that are not UTF-8 are replaced.
 std::string ToText(const Json& value);

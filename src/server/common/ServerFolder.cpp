@@ -24,7 +24,7 @@ std::error_code LastError() {
 // SQLite makes files of its own beside the database, so an existing one that opens is not proof enough.
 std::error_code TryMakingAFile(const std::filesystem::path& folder) {
     const std::filesystem::path trial = folder / TRIAL_FILE;
-    const int file = open(trial.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    const int file = open(trial.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (file < 0) return LastError();
     close(file);
     std::error_code error;
@@ -38,7 +38,7 @@ ServerFolder::ServerFolder(const std::filesystem::path& wanted) : folder(std::fi
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (!error) {
-        lockFile = open((folder / LOCK_FILE).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        lockFile = open((folder / LOCK_FILE).c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC, S_IRUSR | S_IWUSR);
         if (lockFile < 0) error = LastError();
     }
     if (error) throw CannotWrite(folder, error);

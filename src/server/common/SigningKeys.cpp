@@ -1,5 +1,7 @@
 #include "server/common/SigningKeys.h"
 
+#include <stdexcept>
+
 #include "server/common/Base64.h"
 #include "server/common/Crypto.h"
 
@@ -11,7 +13,12 @@ SigningKeys::SigningKeys(Database& database) {
     database.Run("CREATE TABLE IF NOT EXISTS secrets (name TEXT PRIMARY KEY, value TEXT NOT NULL)");
     database.Run("INSERT OR IGNORE INTO secrets VALUES ('signing', ?)",
                  {Base64::Encode(Crypto::RandomBytes(SECRET_BYTES))});
-    secret = database.FindRow("SELECT value FROM secrets WHERE name = 'signing'").value().at(0);
+    const auto found = database.FindRow("SELECT value FROM secrets WHERE name = 'signing'");
+    if (!found || found->at(0).empty()) {
+        throw std::runtime_error(database.path().string() +
+                                 " is damaged (its signing secret cannot be found); move it aside to start anew");
+    }
+    secret = found->at(0);
 }
 
 std::string SigningKeys::For(std::string_view purpose) const {

@@ -2,7 +2,15 @@
 
 namespace Server {
 
+namespace {
+
 constexpr std::size_t MADE_UP_USERNAME_LENGTH = 10;
+
+std::string Named(std::string_view id) {
+    return "the game-server account '" + std::string(id) + '\'';
+}
+
+}  // namespace
 
 PlayerAccounts::PlayerAccounts(Database& database, IdSource& ids, Clock clock)
     : database(database), ids(ids), clock(std::move(clock)) {
@@ -19,7 +27,9 @@ PlayerAccount PlayerAccounts::Create(std::string_view loginKind, std::string_vie
 
     database.Run("INSERT INTO players VALUES (?1, ?2, ?3, ?4, '', '', '', ?5, ?5)",
                  {id, loginKind, loginId, username, clock().count()});
-    return FindById(id).value();
+    auto account = FindById(id);
+    if (!account) throw DamagedRecord(Named(id), "its index cannot find it");
+    return std::move(*account);
 }
 
 void PlayerAccounts::Update(const PlayerAccount& account) {
@@ -41,11 +51,19 @@ std::optional<PlayerAccount> PlayerAccounts::FindById(std::string_view id) {
 
 std::optional<PlayerAccount> PlayerAccounts::FindByLogin(std::string_view kind, std::string_view id) {
     const auto row = database.FindRow("SELECT id FROM players WHERE login_kind = ? AND login_id = ?", {kind, id});
-    return row ? FindById(row->front()) : std::nullopt;
+    if (!row) return std::nullopt;
+    auto account = FindById(row->front());
+    // The login is taken, so a new account cannot have it either.
+    if (!account) throw DamagedRecord(Named(row->front()), "its login leads to an id that cannot be found");
+    return account;
 }
 
 bool PlayerAccounts::IsUsernameTaken(std::string_view username) {
     return database.FindRow("SELECT 1 FROM players WHERE username = ?", {username}).has_value();
+}
+
+std::int64_t PlayerAccounts::Count() {
+    return Database::Number(database.Run("SELECT count(*) FROM players").at(0), 0, "players");
 }
 
 }  // namespace Server

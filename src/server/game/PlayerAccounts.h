@@ -29,6 +29,8 @@ public:
     std::optional<PlayerAccount> FindByLogin(std::string_view kind, std::string_view id);
     bool IsUsernameTaken(std::string_view username);
 
+    std::int64_t Count();
+
 private:
     Database& database;
     IdSource& ids;

@@ -1,4 +1,5 @@
 // The real programs, started where they cannot work.
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -6,6 +7,7 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
 #include "support/Program.h"
+#include "support/RawConnection.h"
 #include "support/play/PlayTest.h"
 
 namespace Golf {
@@ -114,6 +116,34 @@ TEST_F(BadStartTest, ServerOnAReadOnlyFolderNamesIt) {
                       "Can't write to " + folder.path().string());
         fs::permissions(folder.path(), fs::perms::owner_write, fs::perm_options::add);
     }
+}
+
+TEST_F(BadStartTest, ServerSaysWhatItHoldsAndStopsAtOnceThoughItsFilesArePipes) {
+    for (const char* file : {"remote-config.json", "more-games.json"}) {
+        ASSERT_EQ(mkfifo((folder / file).c_str(), 0600), 0);
+    }
+    Testing::Program server("minigolf-server", {"--listen", "127.0.0.1:0", "--data-dir", folder.path().string()},
+                            folder / "server.log");
+    const std::string greeting = server.ReadLine();
+    EXPECT_THAT(server.Logged("minigolf-server: serving "),
+                testing::ElementsAre("0 cloud accounts and 0 game-server accounts in the new " +
+                                     (folder / "server.sqlite").string()));
+
+    const Testing::RawConnection client(greeting.substr(greeting.find("http")));
+    client.Write("GET /api/v1.0/games HTTP/1.1\r\nHost: localhost\r\n\r\n");
+    EXPECT_THAT(client.Read(), HasSubstr("more-games.json is not a regular file"));
+
+    using std::chrono::steady_clock;
+    kill(server.id(), SIGTERM);
+    const auto asked = steady_clock::now();
+    siginfo_t ended{};
+    // Left to be reaped by its owner.
+    while (waitid(P_PID, server.id(), &ended, WEXITED | WNOHANG | WNOWAIT) == 0 && ended.si_pid == 0 &&
+           steady_clock::now() - asked < std::chrono::seconds(10)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(ended.si_pid, server.id());
+    EXPECT_LT(steady_clock::now() - asked, std::chrono::seconds(2));
 }
 
 TEST_F(BadStartTest, DiskThatTakesNothingIsOneLineAndKeepsTheSave) {
