@@ -38,6 +38,11 @@ public:
 File OpenRegular(const fs::path& path, int flags, mode_t mode, const char* fileMode, std::error_code& error) {
     const int descriptor = open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, mode);
     struct stat status {};
+    if (descriptor < 0 && errno == ENXIO) {
+        // What a pipe without a reader, or a device without its driver, answers to an open that may not wait.
+        error = NotRegularFile();
+        return {nullptr, std::fclose};
+    }
     if (descriptor < 0 || fstat(descriptor, &status) != 0) {
         error = {errno, std::generic_category()};
         if (descriptor >= 0) close(descriptor);

@@ -155,8 +155,9 @@ TEST_F(Storage, OnlyRegularFilesAreReadOrWritten) {
         EXPECT_EQ(Files::WhyUnread(path, error), why);
     }
     EXPECT_FALSE(Files::Append(pipe, "line"));
+    EXPECT_TRUE(log.Has(pipe.string() + ": not a regular file"));
     EXPECT_FALSE(Files::Append("/dev/null", "line"));
-    EXPECT_TRUE(log.Has("not a regular file"));
+    EXPECT_TRUE(log.Has("/dev/null: not a regular file"));
     // A whole write replaces what stood there, whatever it was.
     EXPECT_TRUE(Files::Write(pipe, "now a file"));
     EXPECT_EQ(Files::Read(pipe), "now a file");
