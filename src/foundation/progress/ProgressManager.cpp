@@ -66,9 +66,7 @@ PlayerData RebuiltFromAside(PlayerData empty) {
     if (userId.empty()) return empty;
     Log::Error("[LocalProgress] No record is stored; the id is read back from the damaged one kept aside");
     PlayerData record = ProgressManager::CreateDefaultData(std::move(userId));
-    Preferences::SetInt(ProgressManager::SAVE_VERSION_NAME, ProgressManager::SAVE_VERSION);
-    Preferences::SetString(ProgressManager::SAVE_NAME, record.ToJson());
-    Preferences::Save();
+    RecordsAside::StoreRebuilt(record);
     return record;
 }
 

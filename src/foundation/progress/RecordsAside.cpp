@@ -37,6 +37,12 @@ bool IsIdLetter(char letter) {
 void KeepDamaged(std::string damagedText, std::string_view reason, const PlayerData& rebuilt) {
     const std::string key = AsideKey(DAMAGED);
     Preferences::SetString(key, std::move(damagedText));
+    StoreRebuilt(rebuilt);
+    Log::Error("[LocalProgress] The stored record is damaged ({}). It is kept as \"{}\" in {}", reason, key,
+               Preferences::FILE_NAME);
+}
+
+void StoreRebuilt(const PlayerData& rebuilt) {
     if (rebuilt.UserId.empty()) {
         Preferences::DeleteKey(ProgressManager::SAVE_NAME);
     } else {
@@ -44,8 +50,6 @@ void KeepDamaged(std::string damagedText, std::string_view reason, const PlayerD
         Preferences::SetString(ProgressManager::SAVE_NAME, rebuilt.ToJson());
     }
     Preferences::Save();
-    Log::Error("[LocalProgress] The stored record is damaged ({}). It is kept as \"{}\" in {}", reason, key,
-               Preferences::FILE_NAME);
 }
 
 void KeepReplaced(const PlayerData& replaced) {

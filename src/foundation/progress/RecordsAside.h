@@ -13,6 +13,9 @@ namespace Golf::RecordsAside {
 // Puts the damaged text aside and stores the record rebuilt from it in its place, in one write: no moment leaves the
 // file with neither. A rebuilt record without an id is not stored, as no record without one is.
 void KeepDamaged(std::string damagedText, std::string_view reason, const PlayerData& rebuilt);
+// Stores a record rebuilt around a salvaged id in the place of the damaged one, and writes the file. Without a save
+// time, it is known at the next start too as a record that awaits its cloud copy.
+void StoreRebuilt(const PlayerData& rebuilt);
 // Before another user's record replaces it. A record of nobody with nothing played is not kept.
 void KeepReplaced(const PlayerData& replaced);
 
