@@ -8,6 +8,6 @@ void Fuzz::Try(std::string_view input) {
     Preferences::SetInt(ProgressManager::SAVE_VERSION_NAME, ProgressManager::SAVE_VERSION);
     Preferences::SetString(ProgressManager::SAVE_NAME, std::string(input));
     ProgressManager::SetPlayerData(ProgressManager::LoadData());
-    // A damaged record has been put aside, and the new one in its place holds nothing of the input.
+    // A damaged record has been put aside, and what stands in its place is whole: at most the id read from it.
     if (Preferences::HasKey(ProgressManager::SAVE_NAME)) game.Play();
 }

@@ -53,6 +53,16 @@ std::string ReadableBeginning(std::string_view quoted) {
     return {};
 }
 
+// The next place after `at` where a member of the outer object may begin: a comma, then a quoted key. Inside a text
+// that holds JSON every quote is escaped, so no such place lies within it.
+std::size_t NextMember(std::string_view text, std::size_t at) {
+    for (std::size_t comma = text.find(',', at + 1); comma != NONE; comma = text.find(',', comma + 1)) {
+        const std::size_t next = SkipSpace(text, comma + 1);
+        if (next < text.size() && text[next] == '"') return next;
+    }
+    return NONE;
+}
+
 }  // namespace
 
 SalvagedObject SalvageObject(std::string_view text) {
@@ -63,27 +73,42 @@ SalvagedObject SalvageObject(std::string_view text) {
     while (at < text.size() && text[at] == '"') {
         const std::size_t keyEnd = EndOfString(text, at);
         const auto key = keyEnd == NONE ? std::nullopt : Json::TryParse(text.substr(at, keyEnd - at));
-        if (!key) break;
-        at = SkipSpace(text, keyEnd);
-        if (at == text.size() || text[at] != ':') break;
-        at = SkipSpace(text, at + 1);
-
-        const bool isText = text.substr(at, 1) == "\"";
-        const std::size_t end = isText ? EndOfString(text, at) : EndOfValue(text, at);
+        std::size_t valueAt = key ? SkipSpace(text, keyEnd) : NONE;
+        if (valueAt == text.size() || (valueAt != NONE && text[valueAt] != ':')) valueAt = NONE;
+        if (valueAt == NONE) {
+            at = NextMember(text, at);
+            if (at == NONE) break;
+            continue;
+        }
+        valueAt = SkipSpace(text, valueAt + 1);
+        const bool isText = text.substr(valueAt, 1) == "\"";
+        const bool isNested = text.substr(valueAt, 1) == "{" || text.substr(valueAt, 1) == "[";
+        const std::size_t end = isText ? EndOfString(text, valueAt) : EndOfValue(text, valueAt);
         if (end == NONE) {
-            if (std::string beginning = isText ? ReadableBeginning(text.substr(at)) : ""; !beginning.empty()) {
-                salvaged.cutKey = key->AsString();
-                salvaged.cutText = std::move(beginning);
-            }
+            std::string seen = isText     ? ReadableBeginning(text.substr(valueAt))
+                               : isNested ? std::string(text.substr(valueAt))
+                                          : std::string();
+            if (!seen.empty()) salvaged.damaged.emplace_back(key->AsString(), std::move(seen));
             break;
         }
-        const auto value = Json::TryParse(text.substr(at, end - at));
-        if (!value) break;
-        salvaged.members.Set(key->AsString(), *value);
-
-        at = SkipSpace(text, end);
-        if (at == text.size() || text[at] != ',') break;
-        at = SkipSpace(text, at + 1);
+        // A member counts only where the next one, or the end, follows it: a spoiled quote can end a text early.
+        const std::size_t after = SkipSpace(text, end);
+        const bool isFollowed = after < text.size() && (text[after] == ',' || text[after] == '}');
+        const auto value = isFollowed ? Json::TryParse(text.substr(valueAt, end - valueAt)) : std::nullopt;
+        if (value) {
+            if (!salvaged.members.Has(key->AsString())) salvaged.members.Set(key->AsString(), *value);
+            if (text[after] == '}') break;
+            at = SkipSpace(text, after + 1);
+            continue;
+        }
+        const std::size_t next = NextMember(text, isFollowed ? after - 1 : valueAt);
+        const std::size_t spoiledEnd = isFollowed ? end : next == NONE ? text.size() : next;
+        const std::size_t inner = isText ? valueAt + 1 : valueAt;
+        std::string spoiled(text.substr(inner, spoiledEnd - inner));
+        if (isText && spoiled.ends_with('"')) spoiled.pop_back();
+        if (isText || isNested) salvaged.damaged.emplace_back(key->AsString(), std::move(spoiled));
+        if (next == NONE) break;
+        at = next;
     }
     return salvaged;
 }

@@ -14,34 +14,97 @@
 namespace Engine::Preferences {
 namespace {
 
+namespace fs = std::filesystem;
+
+// The member that each written file ends with: it tells a file that is whole from one whose bytes changed, even
+// where the change still reads as JSON (a digit for a digit, a letter of the account id for another).
+constexpr std::string_view CHECKSUM_KEY = "checksum";
+
+// FNV-1a: damage is accidental, so any well-spread hash serves.
+std::string Checksum(std::string_view text) {
+    std::uint64_t hash = 14'695'981'039'346'656'037ull;
+    for (const char letter : text) hash = (hash ^ static_cast<unsigned char>(letter)) * 1'099'511'628'211ull;
+    return fmt::format("{:016x}", hash);
+}
+
+std::string FileText(Json values) {
+    const std::string checksum = Checksum(values.Dump());
+    values.Set(CHECKSUM_KEY, checksum);
+    return values.Dump(2) + '\n';
+}
+
+// One of the two files as it was found.
+struct Reading {
+    std::optional<Json> values;  // none unless the file is whole
+    std::optional<std::string> text;
+    std::error_code error;
+};
+
+Reading ReadFile(const fs::path& path) {
+    Reading reading;
+    reading.text = Files::TryRead(path, reading.error);
+    if (!reading.text) return reading;
+    auto stored = Json::TryParse(*reading.text);
+    if (!stored || !stored->IsObject()) return reading;
+    // A file of an older game has no checksum, and what parses is all there is to go by.
+    if (const Json* checksum = stored->Find(CHECKSUM_KEY)) {
+        const bool isWhole = checksum->IsString() && checksum->AsString() == [&] {
+            Json values = *stored;
+            values.Erase(CHECKSUM_KEY);
+            return Checksum(values.Dump());
+        }();
+        if (!isWhole) return reading;
+        stored->Erase(CHECKSUM_KEY);
+    }
+    reading.values = std::move(stored);
+    return reading;
+}
+
 struct Store {
     Store() {
-        std::error_code error;
-        if (!std::filesystem::exists(file, error)) return;
-        const std::string text = Files::Read(file).value_or("");
-        if (auto stored = Json::TryParse(text); stored && stored->IsObject()) {
-            values = std::move(*stored);
+        const Reading found = ReadFile(file);
+        if (found.values) {
+            values = *found.values;
             return;
         }
-        // The next save would overwrite what someone may still be able to rescue.
-        const std::string aside = fmt::format("{}.broken-{}", file.string(), Clock::UnixSeconds());
-        std::filesystem::rename(file, aside, error);
-        // Written by an older game, it may still be readable by all, and it holds the account's id.
-        std::error_code ignored;
-        using std::filesystem::perms;
-        if (!error) std::filesystem::permissions(aside, perms::owner_read | perms::owner_write, ignored);
-        Log::Error("The preferences are damaged; {}", error ? error.message() : "they are kept as " + aside);
-        ReadBack(text);
+        const bool isAbsent = Files::IsMissing(found.error) && !fs::is_symlink(file);
+        if (!isAbsent) SetAside(found);
+        if (const Reading good = ReadFile(lastGoodFile); good.values) {
+            values = *good.values;
+            isChanged = !unreadable;
+            if (!isAbsent) Log::Info("The preferences are read from their last good copy {}", lastGoodFile.string());
+        } else if (found.text) {
+            ReadBack(*found.text);
+        }
     }
 
-    // Whatever stands before the damage is as good as it was, and a text cut short may still name its owner.
+    // A file that cannot be read may be whole, and stays; anything else in its place would only be overwritten.
+    void SetAside(const Reading& found) {
+        if (found.error && found.error != Files::NotRegularFile() && !Files::IsMissing(found.error)) {
+            unreadable = found.error;
+            Log::Error("{}; it is left as it is, and nothing is saved over it", Files::WhyUnread(file, found.error));
+            return;
+        }
+        if (found.error) Log::Error("{}", Files::WhyUnread(file, found.error));
+        std::error_code error;
+        const std::string aside = fmt::format("{}.broken-{}", file.string(), Clock::UnixSeconds());
+        fs::rename(file, aside, error);
+        // Written by an older game, it may still be readable by all, and it holds the account's id.
+        std::error_code ignored;
+        if (!error && fs::is_regular_file(fs::symlink_status(aside, ignored))) {
+            fs::permissions(aside, fs::perms::owner_read | fs::perms::owner_write, ignored);
+        }
+        Log::Error("The preferences are damaged; {}", error ? error.message() : "they are kept as " + aside);
+    }
+
+    // Whatever stands whole in the damaged text is as good as it was, and a damaged text may still name its owner.
     void ReadBack(std::string_view damagedText) {
         SalvagedObject salvaged = SalvageObject(damagedText);
         std::vector<std::string> keys;
         for (const auto& [key, value] : salvaged.members.AsObject()) keys.push_back(key);
-        if (!salvaged.cutKey.empty()) {
-            keys.push_back(salvaged.cutKey + " (cut short)");
-            cutTexts.emplace(std::move(salvaged.cutKey), std::move(salvaged.cutText));
+        for (auto& [key, text] : salvaged.damaged) {
+            keys.push_back(key + " (damaged)");
+            damagedTexts.emplace(key, std::move(text));
         }
         if (keys.empty()) return;
         values = std::move(salvaged.members);
@@ -50,17 +113,31 @@ struct Store {
     }
 
     void Set(std::string_view key, Json value) {
-        cutTexts.erase(std::string(key));
+        damagedTexts.erase(std::string(key));
         if (values[key] == value) return;
         values.Set(key, std::move(value));
         isChanged = true;
     }
 
-    std::filesystem::path file = Files::dataFolder() / FILE_NAME;
+    std::error_code Write() {
+        if (unreadable) return unreadable;
+        const std::string text = FileText(values);
+        if (const std::error_code error = Files::TryWrite(file, text, Files::Access::OwnerOnly)) return error;
+        // Second, so that a kill between the two leaves the older copy beside a whole file.
+        if (const std::error_code error = Files::TryWrite(lastGoodFile, text, Files::Access::OwnerOnly)) {
+            Log::Error("Can't write {}: {}", lastGoodFile.string(), error.message());
+        }
+        return {};
+    }
+
+    fs::path file = Files::dataFolder() / FILE_NAME;
+    fs::path lastGoodFile = Files::dataFolder() / LAST_GOOD_FILE_NAME;
     Json values = Json::Object();
-    // The readable beginnings of texts that a damaged file cut short, until they are set anew.
-    std::map<std::string, std::string, std::less<>> cutTexts;
+    // What stood under keys that a damaged file spoiled, as far as it could be read, until they are set anew.
+    std::map<std::string, std::string, std::less<>> damagedTexts;
     bool isChanged = false;
+    // Why the file found at the start could not be read, while it stays in place.
+    std::error_code unreadable;
     std::error_code saveError;
 };
 
@@ -72,6 +149,12 @@ Store& store() {
 
 bool HasKey(std::string_view key) {
     return store().values.Has(key);
+}
+
+std::vector<std::string> Keys() {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : store().values.AsObject()) keys.push_back(key);
+    return keys;
 }
 
 std::string GetString(std::string_view key, std::string_view fallback) {
@@ -86,8 +169,8 @@ int GetInt(std::string_view key, int fallback) {
 
 std::optional<std::string> GetBroken(std::string_view key) {
     if (const Json* value = store().values.Find(key); value && !value->IsString()) return value->Dump();
-    const auto cut = store().cutTexts.find(key);
-    return cut == store().cutTexts.end() ? std::nullopt : std::optional(cut->second);
+    const auto damaged = store().damagedTexts.find(key);
+    return damaged == store().damagedTexts.end() ? std::nullopt : std::optional(damaged->second);
 }
 
 void SetString(std::string_view key, std::string value) {
@@ -99,21 +182,20 @@ void SetInt(std::string_view key, int value) {
 }
 
 void DeleteKey(std::string_view key) {
-    store().isChanged |= HasKey(key);
-    store().cutTexts.erase(std::string(key));
+    store().isChanged |= HasKey(key) || store().damagedTexts.contains(key);
+    store().damagedTexts.erase(std::string(key));
     store().values.Erase(key);
 }
 
 void DeleteAll() {
     store().values = Json::Object();
-    store().cutTexts.clear();
+    store().damagedTexts.clear();
     store().isChanged = true;
 }
 
 bool Save() {
     if (!store().isChanged) return true;
-    const std::error_code error = store().saveError =
-        Files::TryWrite(store().file, store().values.Dump(2) + '\n', Files::Access::OwnerOnly);
+    const std::error_code error = store().saveError = store().Write();
     if (error) Log::Error("Can't write {}: {}", store().file.string(), error.message());
     store().isChanged = static_cast<bool>(error);
     return !error;

@@ -54,9 +54,20 @@ std::string ForTheLog(const PlayerData& record) {
 
 // Rebuilt around the id that could still be read: the sign-in brings back the rest.
 PlayerData Rebuilt(std::string damagedText, std::string_view reason) {
-    std::string userId = RecordsAside::SalvageUserId(damagedText);
-    RecordsAside::KeepDamaged(std::move(damagedText), reason);
-    return ProgressManager::CreateDefaultData(std::move(userId));
+    PlayerData record = ProgressManager::CreateDefaultData(RecordsAside::SalvageUserId(damagedText));
+    RecordsAside::KeepDamaged(std::move(damagedText), reason, record);
+    return record;
+}
+
+// A start that was ended after the damaged record went aside, by a game that stored its rebuilt record only later.
+PlayerData RebuiltFromAside(PlayerData empty) {
+    const auto damagedText = RecordsAside::LatestDamaged();
+    std::string userId = damagedText ? RecordsAside::SalvageUserId(*damagedText) : "";
+    if (userId.empty()) return empty;
+    Log::Error("[LocalProgress] No record is stored; the id is read back from the damaged one kept aside");
+    PlayerData record = ProgressManager::CreateDefaultData(std::move(userId));
+    RecordsAside::StoreRebuilt(record);
+    return record;
 }
 
 bool SaveData(PlayerData& record) {
@@ -109,7 +120,7 @@ PlayerData ProgressManager::LoadData() {
     if (auto broken = Preferences::GetBroken(SAVE_NAME)) return Rebuilt(std::move(*broken), "it is not a whole text");
     const std::string text = Preferences::GetString(SAVE_NAME);
     PlayerData record = CreateDefaultData("");
-    if (text.empty()) return record;
+    if (text.empty()) return RebuiltFromAside(std::move(record));
     try {
         record.Overwrite(Json::Parse(text));
     } catch (const JsonError& error) {

@@ -1,5 +1,8 @@
 #include "foundation/progress/RecordsAside.h"
 
+#include <algorithm>
+#include <charconv>
+
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Preferences.h"
@@ -8,35 +11,99 @@
 namespace Golf::RecordsAside {
 namespace {
 
-std::string KeepAside(std::string text, std::string_view why) {
-    std::string key = fmt::format("{}.{}.{}", ProgressManager::SAVE_NAME, why, Clock::UnixSeconds());
-    Preferences::SetString(key, std::move(text));
-    Preferences::Save();
-    return key;
+constexpr std::string_view DAMAGED = "damaged";
+
+std::string AsideKey(std::string_view why) {
+    return fmt::format("{}.{}.{}", ProgressManager::SAVE_NAME, why, Clock::UnixSeconds());
+}
+
+// The seconds of a key made by AsideKey for that reason; none for any other key.
+std::optional<std::int64_t> AsideSeconds(std::string_view key, std::string_view why) {
+    const std::string prefix = fmt::format("{}.{}.", ProgressManager::SAVE_NAME, why);
+    if (!key.starts_with(prefix)) return std::nullopt;
+    key.remove_prefix(prefix.size());
+    std::int64_t seconds = 0;
+    const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), seconds);
+    return error == std::errc() && end == key.data() + key.size() ? std::optional(seconds) : std::nullopt;
+}
+
+// An id is plain printable text; a damaged byte in its place makes it another id.
+bool IsIdLetter(char letter) {
+    return letter > ' ' && letter < 0x7f && letter != '"' && letter != '\\';
 }
 
 }  // namespace
 
-void KeepDamaged(std::string damagedText, std::string_view reason) {
-    Preferences::DeleteKey(ProgressManager::SAVE_NAME);
-    const std::string key = KeepAside(std::move(damagedText), "damaged");
+void KeepDamaged(std::string damagedText, std::string_view reason, const PlayerData& rebuilt) {
+    const std::string key = AsideKey(DAMAGED);
+    Preferences::SetString(key, std::move(damagedText));
+    StoreRebuilt(rebuilt);
     Log::Error("[LocalProgress] The stored record is damaged ({}). It is kept as \"{}\" in {}", reason, key,
                Preferences::FILE_NAME);
 }
 
+void StoreRebuilt(const PlayerData& rebuilt) {
+    if (rebuilt.UserId.empty()) {
+        Preferences::DeleteKey(ProgressManager::SAVE_NAME);
+    } else {
+        Preferences::SetInt(ProgressManager::SAVE_VERSION_NAME, ProgressManager::SAVE_VERSION);
+        Preferences::SetString(ProgressManager::SAVE_NAME, rebuilt.ToJson());
+    }
+    Preferences::Save();
+}
+
 void KeepReplaced(const PlayerData& replaced) {
     if (replaced.UserId.empty() && replaced.CurrentLevel() == 0) return;
-    const std::string key = KeepAside(replaced.ToJson(), "replaced");
+    const std::string key = AsideKey("replaced");
+    Preferences::SetString(key, replaced.ToJson());
+    Preferences::Save();
     Log::Error("[LocalProgress] The record of another user replaces this one. It is kept as \"{}\" in {}", key,
                Preferences::FILE_NAME);
 }
 
+std::optional<std::string> LatestDamaged() {
+    std::optional<std::string> latestKey;
+    std::int64_t latestSeconds = 0;
+    for (const std::string& key : Preferences::Keys()) {
+        const auto seconds = AsideSeconds(key, DAMAGED);
+        if (seconds && (!latestKey || *seconds >= latestSeconds)) {
+            latestKey = key;
+            latestSeconds = *seconds;
+        }
+    }
+    if (!latestKey) return std::nullopt;
+    return Preferences::GetBroken(*latestKey).value_or(Preferences::GetString(*latestKey));
+}
+
 std::string SalvageUserId(std::string_view damagedText) {
-    constexpr std::string_view OPENING = R"({"UserId":")";
-    if (!damagedText.starts_with(OPENING)) return {};
-    damagedText.remove_prefix(OPENING.size());
-    const std::size_t end = damagedText.find('"');
-    return end == std::string_view::npos ? std::string() : std::string(damagedText.substr(0, end));
+    constexpr std::string_view NAME = "UserId";
+    // The id's quotes, and those of its name, are escaped when the record stands as a text inside the preferences.
+    const auto skipQuote = [&](std::size_t& at) {
+        if (damagedText.substr(at, 1) == "\\") ++at;
+        if (damagedText.substr(at, 1) != "\"") return false;
+        ++at;
+        return true;
+    };
+    const auto skipSpace = [&](std::size_t& at) {
+        at = std::min(damagedText.find_first_not_of(" \t\r\n", at), damagedText.size());
+    };
+    for (std::size_t found = damagedText.find(NAME); found != std::string_view::npos;
+         found = damagedText.find(NAME, found + 1)) {
+        std::size_t at = found + NAME.size();
+        if (!skipQuote(at)) continue;
+        skipSpace(at);
+        if (damagedText.substr(at, 1) != ":") continue;
+        ++at;
+        skipSpace(at);
+        if (!skipQuote(at)) continue;
+        const std::size_t begin = at;
+        while (at < damagedText.size() && IsIdLetter(damagedText[at])) ++at;
+        std::size_t close = at;
+        // Only a closed id is whole: a cut one would name another account.
+        if (at == begin || !skipQuote(close)) continue;
+        return std::string(damagedText.substr(begin, at - begin));
+    }
+    return {};
 }
 
 }  // namespace Golf::RecordsAside

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,12 +10,20 @@
 // seconds>", "saveData.replaced.<Unix seconds>"), so that they can still be given back by hand.
 namespace Golf::RecordsAside {
 
-// Also removes the damaged text from its place.
-void KeepDamaged(std::string damagedText, std::string_view reason);
+// Puts the damaged text aside and stores the record rebuilt from it in its place, in one write: no moment leaves the
+// file with neither. A rebuilt record without an id is not stored, as no record without one is.
+void KeepDamaged(std::string damagedText, std::string_view reason, const PlayerData& rebuilt);
+// Stores a record rebuilt around a salvaged id in the place of the damaged one, and writes the file. Without a save
+// time, it is known at the next start too as a record that awaits its cloud copy.
+void StoreRebuilt(const PlayerData& rebuilt);
 // Before another user's record replaces it. A record of nobody with nothing played is not kept.
 void KeepReplaced(const PlayerData& replaced);
 
-// The user id at the head of a damaged record text, which lets the sign-in restore the rest; empty when unreadable.
+// The newest damaged record kept aside; none when there is none.
+std::optional<std::string> LatestDamaged();
+
+// The record's user id wherever it stands in a damaged text, plain or as the escaped text of an outer JSON; empty
+// when no whole id can be read.
 std::string SalvageUserId(std::string_view damagedText);
 
 }  // namespace Golf::RecordsAside

@@ -2,6 +2,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <functional>
+
 #include "engine/storage/AppSettings.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
@@ -105,6 +107,56 @@ TEST_F(Storage, DamagedPreferencesAreKeptAside) {
     EXPECT_EQ(Files::Read(folder / fmt::format("preferences.json.broken-{}", Testing::START_CLOCK)), "{\"half");
 }
 
+// Damage of any kind costs nothing that the last save wrote: the copy beside the file has it.
+TEST_F(Storage, DamagedOrMissingPreferencesGiveWayToTheLastGoodCopy) {
+    namespace fs = std::filesystem;
+    const auto file = folder / Preferences::FILE_NAME;
+    Preferences::SetString("id", "abc123");
+    Preferences::SetInt("count", 7);
+    ASSERT_TRUE(Preferences::Save());
+    const std::string whole = Files::Read(file).value();
+    const auto flipped = [&](std::string_view from, std::string_view to) {
+        std::string text = whole;
+        return text.replace(text.find(from), from.size(), to);
+    };
+    const std::pair<const char*, std::function<void()>> damages[] = {
+        {"cut", [&] { Files::Write(file, whole.substr(0, whole.size() / 2)); }},
+        {"a digit for a digit", [&] { Files::Write(file, flipped("7", "3")); }},
+        {"a letter of the id for another", [&] { Files::Write(file, flipped("abc", "abb")); }},
+        {"no UTF-8",
+         [&] {
+             Files::Write(file, flipped("abc",
+                                        "a\xFF"
+                                        "c"));
+         }},
+        {"an older game's whole file", [&] { Files::Write(file, R"({"id":"old"})"); }},
+        {"missing", [&] { fs::remove(file); }},
+        {"a folder", [&] { fs::create_directory(file); }},
+        {"a pipe", [&] { mkfifo(file.c_str(), 0600); }},
+        {"a link to nowhere", [&] { fs::create_symlink(folder / "absent", file); }},
+    };
+    for (const auto& [damage, spoil] : damages) {
+        SCOPED_TRACE(damage);
+        fs::remove(file);
+        spoil();
+        Restart();
+        const bool isOlderGame = damage == std::string_view("an older game's whole file");
+        EXPECT_EQ(Preferences::GetString("id"), isOlderGame ? "old" : "abc123");
+        EXPECT_EQ(Preferences::GetInt("count"), isOlderGame ? 0 : 7);
+        // What stood in the file's place is set aside, and a whole file is written back at the next save.
+        EXPECT_TRUE(Preferences::Save());
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+        Preferences::SetString("id", "abc123");
+        Preferences::SetInt("count", 7);
+        ASSERT_TRUE(Preferences::Save());
+        for (const auto& entry : fs::directory_iterator(folder.path())) {
+            if (entry.path().filename().string().starts_with("preferences.json.broken-")) fs::remove_all(entry);
+        }
+    }
+    EXPECT_TRUE(log.Has(file.string() + " is not a regular file"));
+    EXPECT_TRUE(log.Has("The preferences are read from their last good copy"));
+}
+
 TEST_F(Storage, DamagedPreferencesAreReadBackUpToTheDamage) {
     const auto file = folder / Preferences::FILE_NAME;
     Files::Write(file, "{\n  \"id\": \"mine\",\n  \"count\": {\"a\": 1},\n  \"long\": \"begun but n");
@@ -113,7 +165,7 @@ TEST_F(Storage, DamagedPreferencesAreReadBackUpToTheDamage) {
     EXPECT_EQ(Preferences::GetString("long"), "");
     EXPECT_EQ(Preferences::GetBroken("long"), "begun but n");
     EXPECT_EQ(Preferences::GetBroken("id"), std::nullopt);
-    EXPECT_TRUE(log.Has("Read back from the damaged preferences: id, count, long (cut short)"));
+    EXPECT_TRUE(log.Has("Read back from the damaged preferences: id, count, long (damaged)"));
 
     // What was read back is written whole at once, or the next start would find no file at all.
     ASSERT_TRUE(Preferences::Save());

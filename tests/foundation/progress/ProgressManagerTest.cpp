@@ -103,31 +103,73 @@ TEST_F(ProgressManagerTest, DamagedRecordIsKeptAsideAndItsUserIdSalvaged) {
     }
 }
 
-TEST_F(ProgressManagerTest, RecordThatIsNoWholeTextIsKeptAsideAndItsUserIdSalvaged) {
+// Files of an older game, or with both copies damaged: the record's own text is all there is to go by.
+TEST_F(ProgressManagerTest, RecordThatIsNoWholeTextIsKeptAsideAndItsUserIdSalvagedWhereverItStands) {
     struct Case {
         const char* file;
         const char* userId;
-        const char* kept;
+        std::string kept;
     };
+    // What the file holds in place of a byte that is no UTF-8.
+    const std::string replaced = "\xEF\xBF\xBD";
     const Case cases[] = {
         {R"({"SAVE_VERSION": 2, "saveData": {"UserId":"abc","Levels":[{"ID":0},{"ID":1,"Score":5}]}})", "abc",
          R"({"UserId":"abc","Levels":[{"ID":0},{"ID":1,"Score":5}]})"},
         {R"({"SAVE_VERSION": 2, "saveData": 5})", "", "5"},
         {R"({"SAVE_VERSION": 2, "saveData": "{\"UserId\":\"abc\",\"Lev)", "abc", R"({"UserId":"abc","Lev)"},
+        {R"({"SAVE_VERSION": 2, "saveData": "{\"UserName\":\"x\", \"UserId\" : \"abc\",\"Lev)", "abc",
+         R"({"UserName":"x", "UserId" : "abc","Lev)"},
+        // A spoiled escape, and a byte that is no UTF-8, inside the record and before it.
+        {R"({"SAVE_VERSION": 2, "saveData": "{\"UserId\":\"abc\",\"Lev\Ls\":[]}"})", "abc",
+         R"({\"UserId\":\"abc\",\"Lev\Ls\":[]})"},
+        {"{\"gameData\": \"{\\\"v\xFF\\\":1}\", \"SAVE_VERSION\": 2, \"saveData\": "
+         "\"{\\\"UserId\\\":\\\"abc\\\",\xFF\"}",
+         "abc", "{\\\"UserId\\\":\\\"abc\\\"," + replaced},
+        // A cut id, or a damaged byte in it, would name another account.
+        {R"({"SAVE_VERSION": 2, "saveData": "{\"UserId\":\"ab)", "", R"({"UserId":"ab)"},
+        {"{\"SAVE_VERSION\": 2, \"saveData\": \"{\\\"UserId\\\":\\\"a\xFF"
+         "c\\\",\\\"Levels\\\":[]}\"}",
+         "", "{\\\"UserId\\\":\\\"a" + replaced + "c\\\",\\\"Levels\\\":[]}"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.file);
         // Saved first, the run's end writes nothing over it.
         Preferences::Save();
         Files::Write(folder / Preferences::FILE_NAME, test.file);
+        std::filesystem::remove(folder / Preferences::LAST_GOOD_FILE_NAME);
         Restart();
         EXPECT_EQ(record().UserId, test.userId);
         EXPECT_EQ(record().CurrentLevel(), 0);
 
+        // Put aside in the same write that stores the rebuilt record in its place.
         const std::string aside = fmt::format("saveData.damaged.{}", Clock::UnixSeconds());
-        EXPECT_EQ(Preferences::GetString(aside), test.kept);
+        const Json stored = Json::Parse(Files::Read(folder / Preferences::FILE_NAME).value());
+        EXPECT_EQ(stored[aside], test.kept);
+        EXPECT_EQ(stored.Has("saveData"), *test.userId != 0);
+        if (*test.userId) {
+            EXPECT_EQ(Json::Parse(stored["saveData"].AsString())["UserId"], test.userId);
+        }
         EXPECT_TRUE(log.Has(aside));
     }
+}
+
+// The game before this one stored the rebuilt record only later, and a kill in between left the aside record alone.
+TEST_F(ProgressManagerTest, StartWithOnlyTheDamagedRecordAsideReadsTheIdBackFromIt) {
+    const auto start = [&](std::string_view file) {
+        Preferences::Save();
+        Files::Write(folder / Preferences::FILE_NAME, file);
+        std::filesystem::remove(folder / Preferences::LAST_GOOD_FILE_NAME);
+        Restart();
+    };
+    start(R"({"SAVE_VERSION": 2, "saveData.damaged.10": "{\"UserId\":\"old\"}",)"
+          R"( "saveData.damaged.20": "{\"UserId\":\"abc\",\"Lev", "saveData.replaced.30": "{\"UserId\":\"x\"}"})");
+    EXPECT_EQ(record().UserId, "abc");
+    EXPECT_TRUE(ProgressManager::isRestorePending());
+    EXPECT_EQ(Json::Parse(Json::Parse(*Files::Read(folder / Preferences::FILE_NAME))["saveData"].AsString())["UserId"],
+              "abc");
+
+    start(R"({"SAVE_VERSION": 2, "saveData.damaged.20": "{\"Lev"})");
+    EXPECT_EQ(record().UserId, "");
 }
 
 TEST_F(ProgressManagerTest, RebuiltRecordWaitsForTheCloudCopyAndKeepsTheBestOfItsPlay) {

@@ -23,6 +23,8 @@ protected:
         userId = record().UserId;
         Quit();
         log.Clear();
+        // Left by a game that kept no copy beside the file, a damaged record is all there is to go by.
+        std::filesystem::remove(folder / "phone" / Preferences::LAST_GOOD_FILE_NAME);
         return Json::Parse(*Files::Read(preferences()));
     }
 
@@ -66,6 +68,7 @@ TEST_F(RecoveryTest, DamagedPreferencesAreRestoredFromTheCloudCopyUnderTheIdStil
         SCOPED_TRACE(damage);
         log.Clear();
         Files::Write(preferences(), text);
+        std::filesystem::remove(folder / "phone" / Preferences::LAST_GOOD_FILE_NAME);
         BootDevice("phone");
         UntilScene(Core::GameFlow::SCENE_INDEX_HOME);
         ExpectRestored();
@@ -74,6 +77,7 @@ TEST_F(RecoveryTest, DamagedPreferencesAreRestoredFromTheCloudCopyUnderTheIdStil
 
     // Nothing to go by: the player is asked, as at a first launch.
     Files::Write(preferences(), whole.substr(0, idEnd - 4));
+    std::filesystem::remove(folder / "phone" / Preferences::LAST_GOOD_FILE_NAME);
     BootDevice("phone");
     UntilControl("PanelLoading.OnClickGuest");
     EXPECT_EQ(record().UserId, "");

@@ -1,0 +1,232 @@
+// Whatever befalls the preferences file, and wherever the game is stopped while it mends them, the player stays who
+// they were, with what the last save held.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "engine/scene/Runtime.h"
+#include "engine/storage/Assets.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Preferences.h"
+#include "play/cloud/CloudTest.h"
+
+namespace Golf {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace Engine;
+
+class SaveDamageTest : public CloudTest {
+protected:
+    static constexpr int LEVELS = 2;
+    static constexpr int COINS = 160;
+
+    // Both files of the preferences as they stand; none for one that is absent.
+    struct Disk {
+        std::optional<std::string> file, lastGood;
+        bool operator==(const Disk&) const = default;
+    };
+
+    // A guest with two levels won, some coins and the tutorial behind, saved and in the cloud.
+    void PlayTwoLevels() {
+        StartAsGuest();
+        coins().SetValue(COINS);
+        ProgressManager::SaveLevel({.ID = 1, .Score = 900, .ScoreMax = 1000, .Stars = 3});
+        ProgressManager::SaveLevel({.ID = 2, .Score = 700, .ScoreMax = 1000, .Stars = 2});
+        record().Tutorial.StartStage = 99;
+        ProgressManager::SaveTutorial();
+        Step(SETTLE_SECONDS);
+        userId = record().UserId;
+        Quit();
+        saved = ReadDisk();
+        log.Clear();
+    }
+
+    fs::path PathOf(std::string_view name) const { return folder / "phone" / name; }
+    Disk ReadDisk() const {
+        return {Files::Read(PathOf(Preferences::FILE_NAME)), Files::Read(PathOf(Preferences::LAST_GOOD_FILE_NAME))};
+    }
+    void WriteDisk(const Disk& disk) const {
+        for (const auto& [name, bytes] : {std::pair(Preferences::FILE_NAME, disk.file),
+                                          std::pair(Preferences::LAST_GOOD_FILE_NAME, disk.lastGood)}) {
+            fs::remove_all(PathOf(name));
+            if (bytes) Files::Write(PathOf(name), *bytes);
+        }
+    }
+
+    // The game started on the files: the same player, at home, with all that was saved, here and in the cloud.
+    void ExpectThePlayerBack(bool isOnline = true) {
+        BootDevice("phone");
+        if (!isOnline) SetNetwork(false);
+        UntilScene(Core::GameFlow::SCENE_INDEX_HOME);
+        EXPECT_EQ(record().UserId, userId);
+        Step(SETTLE_SECONDS);
+        EXPECT_EQ(record().CurrentLevel(), LEVELS);
+        EXPECT_EQ(coins().Value(), COINS);
+        if (isOnline) {
+            EXPECT_EQ(CloudCopy()["Levels"].AsArray().size(), LEVELS + 1u);
+        }
+        Quit();
+    }
+
+    std::string userId;
+    Disk saved;
+};
+
+// The record-level recovery runs where nothing whole is left: a file of an older game, cut behind the user id.
+TEST_F(SaveDamageTest, RecoveryStoppedAfterAnyOfItsWritesKeepsThePlayer) {
+    PlayTwoLevels();
+    Json damaged = Json::Parse(*saved.file);
+    const std::string text = damaged["saveData"].AsString();
+    damaged.Set("saveData", text.substr(0, text.find(userId) + userId.size() + 40));
+    damaged.Erase("checksum");
+    const Disk start{damaged.Dump(2), std::nullopt};
+
+    for (const bool isOnline : {true, false}) {
+        SCOPED_TRACE(isOnline ? "recovered online" : "recovered offline");
+        // Every state that the recovery leaves on the disk, each write of either file one by one, is where a kill
+        // can leave it.
+        std::vector<Disk> states{start};
+        const auto note = [&] {
+            const Disk now = ReadDisk();
+            const Disk& last = states.back();
+            if (now == last) return;
+            if (now.file != last.file && now.lastGood != last.lastGood) states.push_back({now.file, last.lastGood});
+            states.push_back(now);
+        };
+        WriteDisk(start);
+        BootDevice("phone");
+        if (!isOnline) SetNetwork(false);
+        for (double waited = 0; waited < SETTLE_SECONDS; waited += Testing::FRAME) {
+            note();
+            Step(Testing::FRAME);
+        }
+        Quit();
+        note();
+        EXPECT_GE(states.size(), 3u);
+        std::cout << fmt::format("The recovery left {} states on the disk\n", states.size());
+
+        for (std::size_t state = 0; state < states.size(); ++state) {
+            SCOPED_TRACE(fmt::format("stopped after write {} of {}", state, states.size() - 1));
+            WriteDisk(states[state]);
+            ExpectThePlayerBack();
+        }
+    }
+}
+
+// The write of the recovery fails: the damaged file stays, and the next start mends it.
+TEST_F(SaveDamageTest, RecoveryWhoseWriteFailsIsDoneAgainAtTheNextStart) {
+    PlayTwoLevels();
+    Json damaged = Json::Parse(*saved.file);
+    damaged.Set("saveData", damaged["saveData"].AsString().substr(0, 60));
+    damaged.Erase("checksum");
+    const Disk start{damaged.Dump(2), std::nullopt};
+    WriteDisk(start);
+    // Every write of the file goes through its draft, and this one can take no byte; the draft is gone after it.
+    const fs::path draft = PathOf(Preferences::FILE_NAME).string() + ".new";
+    fs::create_symlink("/dev/full", draft);
+    BootDevice("phone");
+    SetNetwork(false);
+    EXPECT_EQ(record().UserId, userId);
+    EXPECT_TRUE(log.Has("Can't write " + PathOf(Preferences::FILE_NAME).string()));
+    EXPECT_EQ(ReadDisk(), start);
+    fs::create_symlink("/dev/full", draft);
+    Quit();
+    fs::remove(draft);
+    EXPECT_EQ(ReadDisk(), start);
+    ExpectThePlayerBack();
+}
+
+// Cuts, flipped bits and bytes that are no text, anywhere in a real file: each start finds what the last save wrote.
+TEST_F(SaveDamageTest, DamageAnywhereInThePreferencesCostsNothingThatWasSaved) {
+    PlayTwoLevels();
+    const std::string& whole = *saved.file;
+    const Json file = Json::Parse(whole);
+    const Json record = Json::Parse(file["saveData"].AsString());
+    const auto flippedAt = [&](std::size_t at) {
+        std::string flipped = whole;
+        flipped[at] = static_cast<char>(flipped[at] ^ (1 << (at % 8)));
+        return flipped;
+    };
+    std::vector<std::pair<std::string, std::string>> damages;
+    for (std::size_t cut = 0; cut < whole.size(); ++cut) damages.emplace_back("cut", whole.substr(0, cut));
+    for (std::size_t at = 0; at < whole.size(); at += 3) damages.emplace_back("flipped bit", flippedAt(at));
+    // In each entry of the file, and in each field of the record within it.
+    std::vector<std::size_t> entries;
+    for (const auto& [key, value] : file.AsObject()) entries.push_back(whole.find(Json(key).Dump()));
+    for (const auto& [field, value] : record.AsObject()) entries.push_back(whole.find("\\\"" + field + "\\\""));
+    for (const std::size_t entry : entries) {
+        std::string spoiled = whole;
+        spoiled[entry + 2] = '\xFF';
+        damages.emplace_back("no UTF-8", spoiled);
+    }
+
+    std::map<std::string, int> counts;
+    int asTheLastSave = 0;
+    for (const auto& [kind, damage] : damages) {
+        WriteDisk({damage, saved.lastGood});
+        {
+            const Runtime run(
+                {.dataFolder = folder / "phone", .startClock = Testing::START_CLOCK, .isSimulated = true});
+            const bool isSaved = Preferences::GetString("saveData") == record.Dump();
+            if (!isSaved) ADD_FAILURE() << kind << ": " << damage.substr(0, 80);
+            asTheLastSave += isSaved;
+        }
+        ++counts[kind];
+    }
+    EXPECT_EQ(asTheLastSave, std::ssize(damages));
+    std::cout << fmt::format("Damaged {} times ({} cuts, {} flipped bits, {} bad bytes): {} as the last save\n",
+                             damages.size(), counts["cut"], counts["flipped bit"], counts["no UTF-8"], asTheLastSave);
+
+    // The game itself, at the spacing of the cases first seen: a cut every 97 bytes, a flipped bit every 23.
+    std::vector<std::string> started;
+    for (std::size_t at = 0; at < whole.size(); at += 97) started.push_back(whole.substr(0, at));
+    for (std::size_t at = 0; at < whole.size(); at += 23) started.push_back(flippedAt(at));
+    for (std::size_t start = 0; start < started.size(); ++start) {
+        SCOPED_TRACE(fmt::format("start {}", start));
+        WriteDisk({started[start], saved.lastGood});
+        ExpectThePlayerBack(false);
+    }
+}
+
+// None of these is a file that can be read; only the one that may still be whole is left where it stands.
+TEST_F(SaveDamageTest, WhatIsNoReadableFileGivesWayToTheLastGoodCopyWithoutWaiting) {
+    PlayTwoLevels();
+    const fs::path file = PathOf(Preferences::FILE_NAME);
+    const std::pair<const char*, std::function<void()>> things[] = {
+        {"a folder", [&] { fs::create_directory(file); }},
+        {"a pipe", [&] { mkfifo(file.c_str(), 0600); }},
+        {"a link to nowhere", [&] { fs::create_symlink(folder / "absent", file); }},
+    };
+    for (const auto& [thing, make] : things) {
+        SCOPED_TRACE(thing);
+        WriteDisk({std::nullopt, saved.lastGood});
+        make();
+        ExpectThePlayerBack(false);
+        EXPECT_TRUE(log.Has(file.string() + (thing == things[2].first ? ": No such file" : " is not a regular file")));
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+    }
+
+    // Mode 000 keeps out all but root, which gives up that right for the run.
+    WriteDisk(saved);
+    fs::permissions(file, fs::perms::none);
+    const fs::path program = Assets::ProgramFolder().parent_path() / "bin" / "minigolf-drive";
+    const std::string command = fmt::format(
+        R"(printf '{{"do":"network","on":false}}\n{{"do":"step","seconds":2}}\n{{"do":"look"}}\n' | {} '{}' )"
+        R"(--data-dir '{}' 2>'{}')",
+        geteuid() == 0 ? "setpriv --bounding-set=-dac_override,-dac_read_search" : "", program.string(),
+        (folder / "phone").string(), (folder / "drive.log").string());
+    std::vector<std::string> lines;
+    std::FILE* output = popen(command.c_str(), "r");
+    for (char line[1 << 16]; std::fgets(line, sizeof line, output);) lines.emplace_back(line);
+    EXPECT_EQ(pclose(output), 0);
+    EXPECT_THAT(Files::Read(folder / "drive.log").value_or(""),
+                testing::HasSubstr("Can't read " + file.string() + ": Permission denied"));
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(Json::Parse(lines.back())["record"]["UserId"], userId);
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::none);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(Files::Read(file), saved.file);
+}
+
+}  // namespace
+}  // namespace Golf
