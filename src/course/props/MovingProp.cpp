@@ -1,7 +1,5 @@
 #include "course/props/MovingProp.h"
 
-#include "course/props/PropClock.h"
-
 namespace Golf::World {
 namespace {
 
@@ -14,28 +12,35 @@ void MovingProp::Start() {
     restPosition = transform().localPosition();
     restRotation = transform().localRotation();
     clock = PropClock::Of(gameObject());
-    clock->Add(*this);
+    startedAt = clock->Add(*this);
+    Pose(clock->now());
 }
 
-void MovePlatform::Pose(double seconds) {
+double MovingProp::SecondsOnItsOwn(const PropMoment& moment) const {
+    return std::max(moment.sinceStart - startedAt, 0.0) + headStart;
+}
+
+void MovePlatform::Pose(const PropMoment& moment) {
     if (duration <= 0) return;
-    const auto cycle = static_cast<float>(std::fmod(seconds + headStart, duration)) / duration;
+    const double seconds =
+        moment.shared ? *moment.shared / PropMoment::MILLISECONDS + headStart : SecondsOnItsOwn(moment);
+    const auto cycle = static_cast<float>(std::fmod(seconds, duration)) / duration;
     transform().SetLocalPosition(Lerp(restPosition, pos2, Clamp01(std::sin(PI * cycle))));
 }
 
-void SmoothMovePlatform::Pose(double seconds) {
-    const float offset =
-        static_cast<float>(std::sin((seconds + headStart) * speed)) * (moveLeft ? distance : -distance);
+void SmoothMovePlatform::Pose(const PropMoment& moment) {
+    const double seconds = moment.played.value_or(0) + headStart;
+    const float offset = static_cast<float>(std::sin(seconds * speed)) * (moveLeft ? distance : -distance);
     transform().SetLocalPosition(restPosition + (moveX ? Axis::RIGHT : Axis::FORWARD) * offset);
 }
 
-void SimpleRotation::Pose(double seconds) {
-    if (const std::optional<double> shared = clock->SharedClockAt(seconds)) {
-        seconds = std::fmod(*shared, SHARED_SPIN_WRAP) / 1000;
-    }
+void SimpleRotation::Pose(const PropMoment& moment) {
     const Vec3 rate = Vec3(x, y, z) * speed * DEGREES_PER_SECOND;
     if (rate == Vec3(0)) return;
-    const auto angle = static_cast<float>(std::fmod((seconds + headStart) * glm::length(rate), 360));
+    const double seconds = moment.shared
+                               ? std::fmod(*moment.shared, SHARED_SPIN_WRAP) / PropMoment::MILLISECONDS + headStart
+                               : SecondsOnItsOwn(moment);
+    const auto angle = static_cast<float>(std::fmod(seconds * glm::length(rate), 360));
     transform().SetLocalRotation(restRotation * AngleAxis(angle, glm::normalize(rate)));
 }
 

@@ -10,14 +10,16 @@ namespace Golf::World {
 namespace {
 
 constexpr double STEP = Time::FIXED_DELTA_TIME;
-constexpr double MILLISECONDS = 1000;
 // Seconds. The shared clock is read once a frame, so following it more closely would make the props stutter.
 constexpr double DRIFT_LIMIT = 0.06;
+// A lead is kept in whole microseconds: a sum of frames then gives it alike however long the game has run.
+constexpr double LEAD_GRAIN = 1e-6;
 
 const IBattle* RunningBattle() {
     return LevelController::isExist() ? LevelController::instance().battle() : nullptr;
 }
 
+// Behind the play window and through the overview the course only shows itself.
 bool HasPlayBegun() {
     if (!LevelController::isExist()) return true;
     const LevelState state = LevelController::instance().state();
@@ -32,9 +34,10 @@ PropClock& PropClock::Of(GameObject& object) {
     return clock ? *clock : root.AddComponent<PropClock>();
 }
 
-void PropClock::Add(MovingProp& prop) {
+double PropClock::Add(MovingProp& prop) {
+    if (!startTime) startTime = Time::time();
     props.emplace_back(prop);
-    prop.Pose(time());
+    return now().sinceStart;
 }
 
 double PropClock::time() const {
@@ -42,43 +45,60 @@ double PropClock::time() const {
 }
 
 void PropClock::SetTime(double seconds) {
+    if (!lead) BeginPlay();
     steps = std::llround(seconds / STEP);
-    Pose(time());
+    Pose(0);
     for (const MovingProp* prop : props) {
         if (auto* mover = prop ? prop->GetComponent<KinematicMover>() : nullptr) mover->Jump();
     }
 }
 
-std::optional<double> PropClock::SharedClockAt(double seconds) const {
-    const IBattle* battle = RunningBattle();
-    if (!battle) return std::nullopt;
-    return static_cast<double>(startTimestamp.value_or(battle->NowTimestamp())) + seconds * MILLISECONDS;
-}
-
 void PropClock::FixedUpdate() {
-    isRunning = isRunning || HasPlayBegun();
-    if (!isRunning) return;
-    ++steps;
-    if (const IBattle* battle = RunningBattle()) {
-        if (!startTimestamp) startTimestamp = battle->NowTimestamp();
-        const double shared = static_cast<double>(battle->NowTimestamp() - *startTimestamp) / MILLISECONDS;
-        if (std::abs(shared - time()) > DRIFT_LIMIT) SetTime(shared);
+    if (!lead && HasPlayBegun()) BeginPlay();
+    if (lead) {
+        ++steps;
+        if (const IBattle* battle = RunningBattle()) {
+            if (!startTimestamp) startTimestamp = battle->NowTimestamp();
+            const double shared =
+                static_cast<double>(battle->NowTimestamp() - *startTimestamp) / PropMoment::MILLISECONDS;
+            if (std::abs(shared - time()) > DRIFT_LIMIT) SetTime(shared);
+        }
     }
-    Pose(time());
+    Pose(0);
 }
 
 // A frame shows the props at the same moment as the balls: between the last two steps.
 void PropClock::Update() {
-    if (isRunning) {
-        Pose(time() - (1 - Time::stepFraction()) * STEP);
-    } else if (RunningBattle()) {
-        Pose(0);
-    }
+    Pose(lead ? 1 - Time::stepFraction() : 0);
 }
 
-void PropClock::Pose(double seconds) {
+PropMoment PropClock::MomentAt(double stepsBack) const {
+    const IBattle* battle = RunningBattle();
+    if (!lead) {
+        return {.sinceStart = FrameTimeSinceStart(),
+                .shared = battle ? std::optional(static_cast<double>(battle->NowTimestamp())) : std::nullopt};
+    }
+    const double played = std::max(static_cast<double>(steps) - stepsBack, 0.0) * STEP;
+    PropMoment moment{.sinceStart = *lead + played, .played = played};
+    if (battle) {
+        moment.shared =
+            static_cast<double>(startTimestamp.value_or(battle->NowTimestamp())) + played * PropMoment::MILLISECONDS;
+    }
+    return moment;
+}
+
+double PropClock::FrameTimeSinceStart() const {
+    return startTime ? Time::time() - *startTime : 0;
+}
+
+void PropClock::BeginPlay() {
+    lead = std::round(FrameTimeSinceStart() / LEAD_GRAIN) * LEAD_GRAIN;
+}
+
+void PropClock::Pose(double stepsBack) {
+    const PropMoment moment = MomentAt(stepsBack);
     for (MovingProp* prop : props) {
-        if (prop) prop->Pose(seconds);
+        if (prop) prop->Pose(moment);
     }
 }
 

@@ -54,6 +54,29 @@ TEST_F(PropsTest, ASpinnerTurnsEvenlyFromFrameToFrame) {
     }
 }
 
+// The shared clock is read in Unix milliseconds; these lie far from its zero, as a real reading does.
+TEST_F(PropsTest, InABattleSpinnerAndSwingerFollowTheSharedClockAloneAndTheSliderWaitsForPlay) {
+    constexpr double LONG_AGO = 36'000.0 * 50'000'000;
+    auto& spinner = Spawn<SimpleRotation>();
+    spinner.y = 1;
+    spinner.speed = 1;
+    auto& swinger = Spawn<MovePlatform>();
+    swinger.pos2 = {1, 0, 0};
+    swinger.duration = 2;
+    auto& slider = Spawn<SmoothMovePlatform>();
+    slider.moveX = true;
+    StepFrames();
+
+    spinner.Pose({.sinceStart = 3, .shared = LONG_AGO + 18'000});
+    EXPECT_NEAR(DeltaAngle(spinner.transform().localEulerAngles().y, 180), 0, 0.01f) << "900 degrees";
+    swinger.Pose({.sinceStart = 3, .shared = LONG_AGO + 500});
+    EXPECT_NEAR(swinger.transform().localPosition().x, 0.707f, 1e-3f);
+    slider.Pose({.sinceStart = 3, .shared = LONG_AGO + 500});
+    EXPECT_EQ(slider.transform().localPosition().x, 0);
+    slider.Pose({.sinceStart = 4, .played = 1, .shared = LONG_AGO + 1500});
+    EXPECT_NEAR(slider.transform().localPosition().x, -std::sin(1.f), 1e-4f);
+}
+
 TEST_F(PropsTest, ASlidingDoorOpensAtItsLastKey) {
     auto& door = Spawn<DoorPlatform>();
     door.pos2 = {0, -1, 0};

@@ -12,8 +12,10 @@ protected:
     static constexpr int LAST_LEVEL = GameFlow::LEVEL_NUM_TOTAL_HARDCODE;
     static constexpr int LEVELS_A_SITTING = 7;
     static constexpr std::int64_t NIGHT_SECONDS = 8 * 3600;
+    static constexpr double REACH_LIMIT = 30;  // seconds
 
-    // Waits for a control, and sends away whatever comes up before it.
+    // Waits for a control, and sends away whatever comes up before it. It taps in the first frame that it can, as a
+    // replay does, so that the props of the level meet its first shot in the phase that the replay expects.
     void Reach(std::string_view control) {
         const auto isThere = [&] {
             for (const char* dismissal : {"PlaceholderAdView.OnClickClose", "WindowRateUs.OnClickDontLike"}) {
@@ -21,7 +23,9 @@ protected:
             }
             return CanTap(control);
         };
-        for (int second = 0; second < 30 && !isThere(); ++second) Step(1);
+        for (double waited = 0; waited < REACH_LIMIT && !isThere(); waited += Drive::Driver::FRAME) {
+            Step(Drive::Driver::FRAME);
+        }
         Tap(control);
     }
 

@@ -1,5 +1,6 @@
 #include "course/items/obstacles/DoorObstacle.h"
 #include "course/props/MovingProp.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "play/items/ItemsPlayTest.h"
 
@@ -99,6 +100,57 @@ TEST_F(ObstaclesTest, AGateLetsTheBallThroughOnlyBetweenItsLegs) {
     EXPECT_LT(Putt(), 1.5f);
 }
 
+// Behind the play window and through the overview the course shows itself turning and swinging; only the slider
+// waits for play, so that the first shot finds it where it always starts.
+TEST_F(ObstaclesTest, SpinnersAndSwingersMoveBeforePlayButSlidersWaitForIt) {
+    constexpr float SPIN_PERIOD = 4;  // seconds
+    lane.AddObstacle("Spinner", {0.4f, -1.5f}).motion.period = SPIN_PERIOD;
+    lane.AddObstacle("Swinger", {-0.4f, -1.5f}).motion = {.travel = {0.3f, 0, 0}, .period = 2};
+    lane.AddObstacle("Slider", {0, -2.5f}).motion = {.travel = {0.3f, 0, 0}, .period = 2};
+    TracksContainer::instance().Put("Quest", lane.data);
+    Do(Json::Object{{"do", "level"}, {"number", lane.data.num}});
+
+    const Transform& spinner = FindComponent<SimpleRotation>()->transform();
+    const Transform& swinger = FindComponent<MovePlatform>()->transform();
+    const Transform& slider = FindComponent<SmoothMovePlatform>()->transform();
+    // In their own frames, for the course builds itself up about them. Over a second of frames: how far the spinner
+    // strayed from its rate, and how far the others went from where they were. The steps are set afresh as the
+    // overview begins and ends, which may cost the spinner a step's turn.
+    const auto watch = [&] {
+        const float firstYaw = spinner.localEulerAngles().y;
+        const Vec3 firstSwing = swinger.localPosition();
+        const Vec3 firstSlide = slider.localPosition();
+        const double firstTime = Time::time();
+        float spinError = 0;
+        float swing = 0;
+        float slide = 0;
+        while (Time::time() < firstTime + 1) {
+            Step(Drive::Driver::FRAME);
+            const auto turned = static_cast<float>(Time::time() - firstTime) * 360 / SPIN_PERIOD;
+            spinError = std::max(spinError, std::abs(DeltaAngle(firstYaw + turned, spinner.localEulerAngles().y)));
+            swing = std::max(swing, glm::distance(swinger.localPosition(), firstSwing));
+            slide = std::max(slide, glm::distance(slider.localPosition(), firstSlide));
+        }
+        return std::tuple(spinError, swing, slide);
+    };
+    const auto expectTurningAndSwinging = [&](std::string_view when, bool isSliding) {
+        SCOPED_TRACE(when);
+        const auto [spinError, swing, slide] = watch();
+        EXPECT_LT(spinError, Time::FIXED_DELTA_TIME * 360 / SPIN_PERIOD);
+        EXPECT_GT(swing, 0.05f);
+        EXPECT_EQ(slide > 0.05f, isSliding) << slide;
+    };
+
+    ASSERT_EQ(level().state(), LevelState::None);
+    UntilControl("WindowPlayLevel.OnPressPlay");
+    expectTurningAndSwinging("behind the play window", false);
+    Tap("WindowPlayLevel.OnPressPlay");
+    UntilState("Overview");
+    expectTurningAndSwinging("in the overview", false);
+    UntilState("Aiming");
+    expectTurningAndSwinging("in play", true);
+}
+
 struct PropCase {
     const char* course;
     float waitToPass;  // seconds
@@ -124,8 +176,8 @@ TEST_P(PropTest, ItsTimingDecidesTheShotAndRepeatsExactly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachKind, PropTest,
-                         testing::Values(PropCase{"slider", 0.6f, 1.6f}, PropCase{"swinger", 3.6f, 0.6f},
-                                         PropCase{"spinner", 0.6f, 1.6f}),
+                         testing::Values(PropCase{"slider", 0.6f, 1.6f}, PropCase{"swinger", 3.9f, 0.6f},
+                                         PropCase{"spinner", 1.0f, 1.6f}),
                          [](const auto& test) { return test.param.course; });
 
 }  // namespace

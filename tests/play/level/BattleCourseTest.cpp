@@ -112,17 +112,34 @@ TEST_F(BattleCourseTest, TheSharedDrawPicksTheCoinsAndEachHasAGhost) {
     EXPECT_EQ(coins, (std::multiset<std::pair<long, bool>>{{0, false}, {0, true}, {3, false}, {3, true}}));
 }
 
+// Spinner and swinger are where the shared clock alone puts them, from the overview on; the slider counts from play.
 TEST_F(BattleCourseTest, PropsKeepToTheSharedClockThroughAStall) {
-    lane.AddObstacle("Spinner", {0, -1.5f}).motion.period = 4;
-    lane.AddObstacle("Slider", {0, -2.5f}).motion = {.travel = {0.3f, 0, 0}, .period = 4};
-    LoadAndStart();
+    constexpr std::int64_t PERIOD = 4000;  // milliseconds
+    constexpr float TRAVEL = 0.3f;
+    lane.AddObstacle("Spinner", {0, -1.5f}).motion.period = PERIOD / 1000;
+    lane.AddObstacle("Swinger", {0.4f, -2}).motion = {.travel = {TRAVEL, 0, 0}, .period = PERIOD / 1000};
+    lane.AddObstacle("Slider", {0, -2.5f}).motion = {.travel = {TRAVEL, 0, 0}, .period = PERIOD / 1000};
+    const auto expectOnTheSharedClock = [&] {
+        const auto phase = static_cast<float>(battle.NowTimestamp() % PERIOD) / PERIOD;
+        EXPECT_NEAR(DeltaAngle(FindComponent<SimpleRotation>()->transform().localEulerAngles().y, phase * 360), 0, 6);
+        EXPECT_NEAR(FindComponent<MovePlatform>()->transform().localPosition().x,
+                    TRAVEL * Clamp01(std::sin(PI * phase)), 0.02f);
+    };
+    battle.readyTimestamp = battle.NowTimestamp();
+    Load();
+    UntilState("Overview");
+    Step(1.5);
+    expectOnTheSharedClock();
+    const Vec3 resting = FindComponent<SmoothMovePlatform>()->transform().localPosition();
+    Step(1);
+    EXPECT_EQ(FindComponent<SmoothMovePlatform>()->transform().localPosition(), resting);
+
+    UntilState("Aiming");
     Step(0.5);
     battle.lostMilliseconds = 2000;
     Step(0.5);
-
-    const float turned = static_cast<float>(battle.NowTimestamp() % 4000) * 360 / 4000;
-    EXPECT_NEAR(DeltaAngle(FindComponent<SimpleRotation>()->transform().eulerAngles().y, turned), 0, 6);
-    EXPECT_NEAR(FindComponent<SmoothMovePlatform>()->transform().position().x, -0.3f, 0.01f);
+    expectOnTheSharedClock();
+    EXPECT_NEAR(FindComponent<SmoothMovePlatform>()->transform().position().x, -TRAVEL, 0.01f);
 }
 
 TEST_F(BattleCourseTest, TheFirstToHoleWaitsAndTheResultFollowsTheSecond) {
