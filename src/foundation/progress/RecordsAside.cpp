@@ -39,4 +39,11 @@ std::string SalvageUserId(std::string_view damagedText) {
     return end == std::string_view::npos ? std::string() : std::string(damagedText.substr(0, end));
 }
 
+void KeepReset(std::string recordText) {
+    const std::string key = KeepAside(std::move(recordText), "reset");
+    Log::Warning(
+        "[LocalProgress] The stored record is of an older version and starts again. It is kept as \"{}\" in {}", key,
+        Preferences::FILE_NAME);
+}
+
 }  // namespace Golf::RecordsAside
