@@ -28,12 +28,12 @@ void CloudCopy::Close() {
 }
 
 void CloudCopy::Register(const Json& record) {
-    SendWhole(record);
+    database.RegisterNewUser(owner, record, WhenWholeWritten(record));
 }
 
-void CloudCopy::SendWhole(const Json& record) {
+std::function<void()> CloudCopy::WhenWholeWritten(const Json& record) {
     sent = WithoutSaveTime(record);
-    database.UpdateUserData(owner, record, [this, owner = owner] { isWholeWritten = owner == this->owner; });
+    return [this, owner = owner] { isWholeWritten = owner == this->owner; };
 }
 
 void CloudCopy::SendPart(const DataPart& part) {
@@ -78,7 +78,8 @@ Routine CloudCopy::UploadWhileDue() {
         isUploadDue = false;
         const PlayerData& record = ProgressManager::playerData();
         if (!IsOpenFor(record.UserId)) continue;
-        SendWhole(ToJson(record));
+        const Json whole = ToJson(record);
+        database.UpdateUserData(record.UserId, whole, WhenWholeWritten(whole));
         co_await Seconds(UPLOAD_PAUSE);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "foundation/progress/DataPart.h"
@@ -34,7 +35,8 @@ private:
     bool IsOpenFor(const std::string& userId) const { return !owner.empty() && owner == userId; }
     Routine UploadWhileDue();
     void RememberEntry(const std::string& list, std::size_t index, const Json& entry);
-    void SendWhole(const Json& record);
+    // Remembers what the upload of `record` gives the copy, and answers its confirmation.
+    std::function<void()> WhenWholeWritten(const Json& record);
 
     Component& host;
     FirebaseDatabaseManager& database;
