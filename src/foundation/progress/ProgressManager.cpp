@@ -1,5 +1,7 @@
 #include "foundation/progress/ProgressManager.h"
 
+#include <fmt/ranges.h>
+
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Wire.h"
@@ -9,6 +11,7 @@
 #include "foundation/progress/IRemoteConfig.h"
 #include "foundation/progress/ProgressHost.h"
 #include "foundation/progress/RecordsAside.h"
+#include "foundation/record/RecordRepair.h"
 #include "foundation/timers/GameTimers.h"
 #include "foundation/utilities/Extension.h"
 
@@ -36,6 +39,14 @@ struct PlayerDataProxy {
     std::int64_t LastTime = 0;
     JSON_FIELDS(UserId, LastTime)
 };
+
+// A version that reads as a number counts as that number: "2" and 2.0 are 2.
+double StoredVersion() {
+    std::string text = Preferences::GetString(ProgressManager::SAVE_VERSION_NAME);
+    if (text.empty()) text = Preferences::GetBroken(ProgressManager::SAVE_VERSION_NAME).value_or("");
+    const std::optional<Json> version = Json::TryParse(text);
+    return version && version->IsNumber() ? version->AsDouble() : 0;
+}
 
 void ResetProgress(PlayerData& record) {
     PowerUpStock* stock = Wire<PowerUpStock>::Find();
@@ -127,7 +138,13 @@ PlayerData ProgressManager::LoadData() {
         return Rebuilt(text, error.what());
     }
     Log::Info("[LocalProgress] Player Data loaded successfully!\n{}", ForTheLog(record));
-    if (Preferences::GetInt(SAVE_VERSION_NAME) < SAVE_VERSION) ResetProgress(record);
+    if (StoredVersion() < SAVE_VERSION) {
+        RecordsAside::KeepReset(text);
+        ResetProgress(record);
+        // Without a save time it waits for the cloud copy as a rebuilt record does; written at once, it is reset once.
+        record.LastTime = 0;
+        state().isDirty = true;
+    }
     return record;
 }
 
@@ -146,32 +163,52 @@ PlayerData ProgressManager::CreateDefaultData(std::string userId) {
 
 DataMergeResult ProgressManager::MergeData(std::string_view newJsonData) {
     PlayerData& record = playerData();
-    // Whatever the download held, what it can give back is now in the record.
-    const bool isRestoring = std::exchange(state().isRestorePending, false);
-    if (newJsonData.empty()) return DataMergeResult::EmptyData;
-    try {
-        const Json cloud = Json::Parse(newJsonData);
-        if (cloud.IsNull()) return DataMergeResult::EmptyData;
-        const auto proxy = FromJson<PlayerDataProxy>(cloud);
-        Log::Info("[LocalProgress] Local LastTime = {}", record.LastTime);
-        Log::Info("[LocalProgress] Cloud LastTime = {}", proxy.LastTime);
-
-        const bool isSameUser = cloud.Has("UserId") && proxy.UserId == record.UserId;
-        if (isSameUser && !isRestoring && proxy.LastTime < record.LastTime) return DataMergeResult::LocalDataNewest;
-        const PlayerData local = record;
-        record.Overwrite(cloud);
-        state().isDirty = true;
-        if (!isSameUser) {
-            RecordsAside::KeepReplaced(local);
-            return DataMergeResult::UserIDMismatch;
-        }
-        if (isRestoring) record.MergeBestOf(local);
-        Log::Info("[LocalProgress] Level = {}", record.Levels.size());
-        return DataMergeResult::CloudDataNewest;
-    } catch (const JsonError& error) {
-        Log::Error("[LocalProgress] The cloud record is damaged and was ignored: {}", error.what());
+    const std::optional<Json> cloud = Json::TryParse(newJsonData);
+    if (!cloud || cloud->IsNull()) return DataMergeResult::EmptyData;
+    if (!cloud->IsObject()) {
+        // Nothing of it can be read, so nothing is restored: the mark stays for the next download.
+        Log::Error("[LocalProgress] The cloud record is damaged and was ignored: it is no record");
         return DataMergeResult::EmptyData;
     }
+    std::vector<std::string> unreadable;
+    PlayerDataProxy proxy;
+    RecordRepair::ReadReadable(*cloud, proxy, unreadable);
+    Log::Info("[LocalProgress] Local LastTime = {}", record.LastTime);
+    Log::Info("[LocalProgress] Cloud LastTime = {}", proxy.LastTime);
+
+    const auto logDamage = [](const std::vector<std::string>& fields) {
+        const std::string why = fields.empty() ? "it has no user id" : fmt::format("{}", fmt::join(fields, ", "));
+        Log::Error("[LocalProgress] The cloud record is damaged ({}); what can be read of it counts", why);
+    };
+    // A copy without an id is a fragment of this user's, which part writes made; it belongs to no one else.
+    if (!proxy.UserId.empty() && proxy.UserId != record.UserId) {
+        const PlayerData local = record;
+        if (unreadable = record.OverwriteReadable(*cloud); !unreadable.empty()) logDamage(unreadable);
+        state().isDirty = true;
+        state().isRestorePending = false;
+        RecordsAside::KeepReplaced(local);
+        return DataMergeResult::UserIDMismatch;
+    }
+
+    PlayerData restored = record;
+    ResetProgress(restored);
+    const PlayerData start = restored;
+    unreadable = restored.OverwriteReadable(*cloud);
+    const bool isWhole = unreadable.empty() && !proxy.UserId.empty();
+    if (!isWhole) logDamage(unreadable);
+    if (!state().isRestorePending && !record.UserId.empty()) {
+        // Nothing is overwritten by a copy that could not be read whole: the local record goes up in its place.
+        if (!isWhole || proxy.LastTime < record.LastTime) return DataMergeResult::LocalDataNewest;
+        record.Overwrite(*cloud);
+    } else {
+        // The local record holds start values and what was played since: only the play is news to the copy.
+        restored.AddPlaySince(start, record);
+        record = std::move(restored);
+        state().isRestorePending = false;
+    }
+    state().isDirty = true;
+    Log::Info("[LocalProgress] Level = {}", record.Levels.size());
+    return DataMergeResult::CloudDataNewest;
 }
 
 bool ProgressManager::isFirstLaunch() {

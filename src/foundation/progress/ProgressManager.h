@@ -33,7 +33,8 @@ public:
     static void SetPlayerData(PlayerData record);
     static PlayerData CreateDefaultData(std::string userId);
     // The newer of two records of one user wins, a tie going to the cloud; another user's record always does, and
-    // the local one is kept aside. A record rebuilt from a damaged one loses to any, which takes the best of its play.
+    // the local one is kept aside. A copy that cannot be read whole, or has no user id, never wins against a real
+    // record. A record that waits for its copy takes what can be read of it, and adds only what was played since.
     static DataMergeResult MergeData(std::string_view newJsonData);
     // True when a record has been stored.
     static bool isFirstLaunch();
@@ -51,9 +52,9 @@ public:
     static void CheckIsNeedToSave();
     // Nothing is written while set: a fresh save time would make a stale record win against the cloud copy.
     static bool& isAwaitingCloudCopy();
-    // Set while the record, rebuilt from a damaged one, waits for the cloud copy of its user: it is then written
-    // without a save time, so that it cannot pass for newer than that copy. A merge clears it, and so does a new
-    // account, which has no copy to wait for.
+    // Set while the record, rebuilt from a damaged one or reset by the version rule, waits for the cloud copy of its
+    // user: it is then written without a save time, so that it cannot pass for newer than that copy, and nothing of it
+    // goes up. Only a merge of a copy clears it, and a new account, which has no copy to wait for.
     static bool& isRestorePending();
 
     static Event<std::int64_t>& OnLastTimeChanged();

@@ -106,4 +106,14 @@ std::string SalvageUserId(std::string_view damagedText) {
     return {};
 }
 
+void KeepReset(std::string recordText) {
+    // The old record stays under its own key until the reset one is written over it.
+    const std::string key = AsideKey("reset");
+    Preferences::SetString(key, std::move(recordText));
+    Preferences::Save();
+    Log::Warning(
+        "[LocalProgress] The stored record is of an older version and starts again. It is kept as \"{}\" in {}", key,
+        Preferences::FILE_NAME);
+}
+
 }  // namespace Golf::RecordsAside

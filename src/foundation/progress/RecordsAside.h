@@ -7,7 +7,8 @@
 #include "foundation/record/PlayerData.h"
 
 // Records that are about to be lost stay in the preferences under keys of their own ("saveData.damaged.<Unix
-// seconds>", "saveData.replaced.<Unix seconds>"), so that they can still be given back by hand.
+// seconds>", "saveData.replaced.<Unix seconds>", "saveData.reset.<Unix seconds>"), so that they can still be given back
+// by hand.
 namespace Golf::RecordsAside {
 
 // Puts the damaged text aside and stores the record rebuilt from it in its place, in one write: no moment leaves the
@@ -25,5 +26,8 @@ std::optional<std::string> LatestDamaged();
 // The record's user id wherever it stands in a damaged text, plain or as the escaped text of an outer JSON; empty
 // when no whole id can be read.
 std::string SalvageUserId(std::string_view damagedText);
+
+// Before the version rule resets the progress of a stored record; it stays in its place until it is replaced.
+void KeepReset(std::string recordText);
 
 }  // namespace Golf::RecordsAside

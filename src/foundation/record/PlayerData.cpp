@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
 
 #include "engine/core/Log.h"
 #include "foundation/record/RecordRepair.h"
@@ -17,6 +18,21 @@ std::string GetGiftString(int levelNum) {
 int CountResults(const std::vector<LevelSave>& levels, bool (*counts)(const LevelSave&)) {
     return static_cast<int>(
         std::ranges::count_if(levels, [&](const LevelSave& level) { return level.ID > 0 && counts(level); }));
+}
+
+// What was spent cannot take a balance below nothing.
+void AddChange(int& balance, int change) {
+    balance = static_cast<int>(std::clamp<std::int64_t>(std::int64_t(balance) + change, 0, INT_MAX));
+}
+
+// The lists in order, the numbers within bounds and no token.
+PlayerData Tidied(PlayerData record) {
+    record.FacebookToken.clear();
+    record.Levels = RecordRepair::InIdOrder(record.Levels);
+    record.Achievement = RecordRepair::InIdOrder(record.Achievement);
+    RecordRepair::LimitNumbers(record);
+    std::erase(record.PowerUps, PowerUpSave());
+    return record;
 }
 
 }  // namespace
@@ -96,32 +112,41 @@ std::string PlayerData::ToJson() const {
 void PlayerData::Overwrite(const Json& fields) {
     PlayerData merged = *this;
     FromJson(RecordRepair::WithPlainLists(fields), merged);
-    merged.FacebookToken.clear();
-    merged.Levels = RecordRepair::InIdOrder(merged.Levels);
-    merged.Achievement = RecordRepair::InIdOrder(merged.Achievement);
-    RecordRepair::LimitNumbers(merged);
-    std::erase(merged.PowerUps, PowerUpSave());
-    *this = std::move(merged);
+    *this = Tidied(std::move(merged));
 }
 
-void PlayerData::MergeBestOf(const PlayerData& other) {
-    Levels.insert(Levels.end(), other.Levels.begin(), other.Levels.end());
+std::vector<std::string> PlayerData::OverwriteReadable(const Json& fields) {
+    std::vector<std::string> unreadable;
+    RecordRepair::ReadReadable(RecordRepair::WithPlainLists(fields), *this, unreadable);
+    *this = Tidied(std::move(*this));
+    return unreadable;
+}
+
+void PlayerData::AddPlaySince(const PlayerData& start, const PlayerData& played) {
+    Levels.insert(Levels.end(), played.Levels.begin(), played.Levels.end());
     Levels = RecordRepair::InIdOrder(Levels);
-    Achievement.insert(Achievement.end(), other.Achievement.begin(), other.Achievement.end());
+    Achievement.insert(Achievement.end(), played.Achievement.begin(), played.Achievement.end());
     Achievement = RecordRepair::InIdOrder(Achievement);
-    for (const PowerUpSave& held : other.PowerUps) {
-        const auto mine = std::ranges::find(PowerUps, held.id, &PowerUpSave::id);
-        if (mine == PowerUps.end()) {
-            PowerUps.push_back(held);
-        } else {
-            mine->count = std::max(mine->count, held.count);
-        }
+    for (const PowerUpSave& held : played.PowerUps) {
+        const auto before = std::ranges::find(start.PowerUps, held.id, &PowerUpSave::id);
+        const int change = held.count - (before == start.PowerUps.end() ? 0 : before->count);
+        auto mine = std::ranges::find(PowerUps, held.id, &PowerUpSave::id);
+        if (mine == PowerUps.end()) mine = PowerUps.insert(PowerUps.end(), {.id = held.id, .count = 0});
+        AddChange(mine->count, change);
     }
-    Currencies.Coins = std::max(Currencies.Coins, other.Currencies.Coins);
-    Currencies.Stars = std::max(Currencies.Stars, other.Currencies.Stars);
-    Currencies.VIPExpiredTime = std::max(Currencies.VIPExpiredTime, other.Currencies.VIPExpiredTime);
-    Gifts.Merge(other.Gifts);
-    Tutorial.StartStage = std::max(Tutorial.StartStage, other.Tutorial.StartStage);
+
+    const Golf::Currencies& was = start.Currencies;
+    const Golf::Currencies& now = played.Currencies;
+    AddChange(Currencies.Coins, now.Coins - was.Coins);
+    AddChange(Currencies.Stars, now.Stars - was.Stars);
+    AddChange(Currencies.Energy, now.Energy - was.Energy);
+    if (Currencies.EnergyTimeUsed == 0) Currencies.EnergyTimeUsed = now.EnergyTimeUsed;
+    Currencies.EnergyUnlimTime = std::max(Currencies.EnergyUnlimTime, now.EnergyUnlimTime);
+    Currencies.VIPExpiredTime = std::max(Currencies.VIPExpiredTime, now.VIPExpiredTime);
+    Gifts.Merge(played.Gifts);
+    Gifts.FreeSpinTime = std::max(Gifts.FreeSpinTime, played.Gifts.FreeSpinTime);
+    Tutorial.StartStage = std::max(Tutorial.StartStage, played.Tutorial.StartStage);
+    RecordRepair::LimitNumbers(*this);
 }
 
 }  // namespace Golf

@@ -72,8 +72,12 @@ struct PlayerData {
     std::string ToJson() const;
     // Takes over the fields present and puts their lists in order. Throws JsonError, and then changes nothing.
     void Overwrite(const Json& fields);
-    // Keeps the better of the two of every result, achievement, stage, balance and count; clocks and settings stay.
-    void MergeBestOf(const PlayerData& other);
+    // The same for a damaged copy: a field that cannot be read keeps its value. Answers the paths of those fields.
+    std::vector<std::string> OverwriteReadable(const Json& fields);
+    // Adds what the player did on `played` since it held `start`: levels won and the best of each result, coins,
+    // stars, energy and power-ups earned and spent, gifts and spins taken. Achievements and the tutorial keep the
+    // further of the two; settings stay.
+    void AddPlaySince(const PlayerData& start, const PlayerData& played);
 };
 
 }  // namespace Golf

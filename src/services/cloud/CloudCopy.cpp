@@ -15,21 +15,30 @@ Json WithoutSaveTime(Json record) {
 }  // namespace
 
 CloudCopy::CloudCopy(Component& host, FirebaseDatabaseManager& database) : host(host), database(database) {
-    database.OnWriteFailed.Add([this] { sent = nullptr; });
+    database.OnWriteFailed.Add([this] {
+        sent = nullptr;
+        isWholeWritten = false;
+    });
 }
 
 void CloudCopy::Close() {
     owner.clear();
     sent = nullptr;
+    isWholeWritten = false;
 }
 
 void CloudCopy::Register(const Json& record) {
+    database.RegisterNewUser(owner, record, WhenWholeWritten(record));
+}
+
+std::function<void()> CloudCopy::WhenWholeWritten(const Json& record) {
     sent = WithoutSaveTime(record);
-    database.RegisterNewUser(owner, record);
+    return [this, owner = owner] { isWholeWritten = owner == this->owner; };
 }
 
 void CloudCopy::SendPart(const DataPart& part) {
     if (!IsOpenFor(part.UserId) || part.FieldName.empty() || part.JsonData.empty()) return;
+    if (!isWholeWritten) return RequestUpload();
     const Json value = Json::Parse(part.JsonData);
     if (part.SubFieldName.empty()) {
         if (!sent.IsNull()) sent.Set(part.FieldName, value);
@@ -51,7 +60,7 @@ void CloudCopy::RememberEntry(const std::string& list, std::size_t index, const 
 void CloudCopy::SendSaveTime(std::int64_t ticks) {
     const PlayerData& record = ProgressManager::playerData();
     if (!IsOpenFor(record.UserId)) return;
-    if (sent == WithoutSaveTime(ToJson(record))) {
+    if (isWholeWritten && sent == WithoutSaveTime(ToJson(record))) {
         database.UpdateUserValue(record.UserId, SAVE_TIME, ticks);
     } else {
         RequestUpload();
@@ -70,8 +79,7 @@ Routine CloudCopy::UploadWhileDue() {
         const PlayerData& record = ProgressManager::playerData();
         if (!IsOpenFor(record.UserId)) continue;
         const Json whole = ToJson(record);
-        sent = WithoutSaveTime(whole);
-        database.UpdateUserData(record.UserId, whole);
+        database.UpdateUserData(record.UserId, whole, WhenWholeWritten(whole));
         co_await Seconds(UPLOAD_PAUSE);
     }
 }

@@ -6,17 +6,20 @@ using FirebaseExtensions::Await;
 using FirebaseExtensions::TextTo;
 using Platform::CloudDatabase;
 
-void FirebaseDatabaseManager::Set(const Path& userPath, const Json& value) {
-    if (CanReach(userPath[1])) CloudDatabase::instance().Set(userPath, value, WatchWrite());
+void FirebaseDatabaseManager::Set(const Path& userPath, const Json& value, std::function<void()> onWritten) {
+    if (CanReach(userPath[1])) CloudDatabase::instance().Set(userPath, value, WatchWrite(std::move(onWritten)));
 }
 
 void FirebaseDatabaseManager::Update(const Path& userPath, const Json& children) {
     if (CanReach(userPath[1])) CloudDatabase::instance().Update(userPath, children, WatchWrite());
 }
 
-Platform::Callback<Platform::Done> FirebaseDatabaseManager::WatchWrite() {
-    return Platform::WhileAlive(&connection, [this](const Platform::Result<Platform::Done>& result) {
-        if (result) return;
+Platform::Callback<Platform::Done> FirebaseDatabaseManager::WatchWrite(std::function<void()> onWritten) {
+    return Platform::WhileAlive(&connection, [this, onWritten](const Platform::Result<Platform::Done>& result) {
+        if (result) {
+            if (onWritten) onWritten();
+            return;
+        }
         OnWriteFailed();
         connection.Notice(result.failure());
     });

@@ -23,9 +23,13 @@ public:
     // A write that was sent did not arrive.
     Event<> OnWriteFailed;
 
-    // Each replaces its node.
-    void RegisterNewUser(const std::string& userId, const Json& record) { UpdateUserData(userId, record); }
-    void UpdateUserData(const std::string& userId, const Json& record) { Set({USERS, userId}, record); }
+    // Each replaces its node. `onWritten` runs once the server has the whole record.
+    void RegisterNewUser(const std::string& userId, const Json& record, std::function<void()> onWritten = {}) {
+        UpdateUserData(userId, record, std::move(onWritten));
+    }
+    void UpdateUserData(const std::string& userId, const Json& record, std::function<void()> onWritten = {}) {
+        Set({USERS, userId}, record, std::move(onWritten));
+    }
     void UpdateUserValue(const std::string& userId, const std::string& field, const Json& value) {
         Set({USERS, userId, field}, value);
     }
@@ -54,9 +58,9 @@ private:
     using Path = Platform::CloudDatabase::Path;
 
     bool CanReach(const std::string& userId) { return !userId.empty() && connection.IsConnected(); }
-    void Set(const Path& userPath, const Json& value);
+    void Set(const Path& userPath, const Json& value, std::function<void()> onWritten = {});
     void Update(const Path& userPath, const Json& children);
-    Platform::Callback<Platform::Done> WatchWrite();
+    Platform::Callback<Platform::Done> WatchWrite(std::function<void()> onWritten = {});
     // Reads the node as text.
     void Download(const Path& path, std::string operation, OnText onComplete, OnError onError);
     // An empty node fails with `emptyMessage`.

@@ -94,8 +94,11 @@ void FirebaseManager::OnPlayerData(bool isSuccess, const std::string& data) {
         ProgressManager::SaveAll(false);
     }
     RestartRecharge();
-    if (IsInternetConnected()) copy.Open(record.UserId);
-    OnDataChanged(record);
+    // Nothing could be read of the copy: a record rebuilt from nothing must not take its place.
+    if (!ProgressManager::isRestorePending()) {
+        if (IsInternetConnected()) copy.Open(record.UserId);
+        OnDataChanged(record);
+    }
     CompleteAuthorization();
 }
 

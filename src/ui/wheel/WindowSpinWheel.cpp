@@ -22,7 +22,8 @@ std::int64_t WindowSpinWheel::TimeLeft() {
 
 std::string WindowSpinWheel::TimeLeftLabel() {
     if (IsFreeSpin()) return {};
-    return Localization::Text("label_free_in", Core::GameTimers::SecondsToHHMMSS(static_cast<int>(TimeLeft())));
+    return Localization::Text(
+        "label_free_in", Core::GameTimers::SecondsToHHMMSS(static_cast<int>(std::max<std::int64_t>(TimeLeft(), 0))));
 }
 
 void WindowSpinWheel::UpdateUI() {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/ui/Button.h"
+#include "foundation/progress/ProgressManager.h"
 #include "ui/wheel/ItemSpinGift.h"
 #include "ui/windows/WindowPopUp.h"
 
@@ -26,7 +27,8 @@ public:
 
     // Seconds until the next free spin.
     static std::int64_t TimeLeft();
-    static bool IsFreeSpin() { return TimeLeft() <= 0; }
+    // Not while the record waits for its cloud copy: the copy knows when the last spin was.
+    static bool IsFreeSpin() { return TimeLeft() <= 0 && !ProgressManager::isRestorePending(); }
     static std::string TimeLeftLabel();
     bool isSpinning() const { return spinning; }
 

@@ -172,7 +172,7 @@ TEST_F(ProgressManagerTest, StartWithOnlyTheDamagedRecordAsideReadsTheIdBackFrom
     EXPECT_EQ(record().UserId, "");
 }
 
-TEST_F(ProgressManagerTest, RebuiltRecordWaitsForTheCloudCopyAndKeepsTheBestOfItsPlay) {
+TEST_F(ProgressManagerTest, RebuiltRecordWaitsForTheCloudCopyAndAddsItsPlay) {
     StartWithStored(R"({"UserId":"me","Currencies":{"Coi)");
     std::vector<std::int64_t> sentTimes;
     ProgressManager::OnLastTimeChanged().Add([&](std::int64_t ticks) { sentTimes.push_back(ticks); });
@@ -190,7 +190,8 @@ TEST_F(ProgressManagerTest, RebuiltRecordWaitsForTheCloudCopyAndKeepsTheBestOfIt
                               R"("Levels":[{"ID":0},{"ID":1,"Score":500,"ScoreMax":1000},{"ID":2,"Score":300}]})";
     EXPECT_EQ(ProgressManager::MergeData(cloud), DataMergeResult::CloudDataNewest);
     EXPECT_FALSE(ProgressManager::isRestorePending());
-    EXPECT_EQ(record().Currencies.Coins, 777);
+    // Start values are not play: only the coins earned since count.
+    EXPECT_EQ(record().Currencies.Coins, 777 + 150 - wallet().Coins().StartValue());
     EXPECT_EQ(record().GetLevelSave(1).Score, 900);
     EXPECT_EQ(record().GetLevelSave(2).Score, 300);
     EXPECT_EQ(record().Tutorial.StartStage, 99);
@@ -225,7 +226,9 @@ TEST_F(ProgressManagerTest, MergeTakesTheCloudCopyUnlessItIsOlderOrDamaged) {
         {R"({"UserId":"me","LastTime":99,"UserName":"cloud"})", LocalDataNewest, "local"},
         {R"({"UserId":"me","LastTime":100,"UserName":"cloud","FacebookToken":"t"})", CloudDataNewest, "cloud"},
         {R"({"UserId":"ME","LastTime":1,"UserName":"cloud"})", UserIDMismatch, "cloud"},
-        {R"({"UserId":"me","LastTime":200,"UserName":"cloud","Gifts":3})", EmptyData, "local"},
+        {R"({"UserId":"me","LastTime":200,"UserName":"cloud","Gifts":3})", LocalDataNewest, "local"},
+        {R"({"LastTime":200,"UserName":"cloud"})", LocalDataNewest, "local"},
+        {R"(["UserId","me"])", EmptyData, "local"},
         {"<html>", EmptyData, "local"},
         {"null", EmptyData, "local"},
         {"", EmptyData, "local"},

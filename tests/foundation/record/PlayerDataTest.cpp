@@ -55,6 +55,51 @@ TEST_F(PlayerDataTest, NumbersAtTheEndOfTheirRangeLeaveRoomToAddTo) {
     EXPECT_LT(record().Achievement[0].value, std::numeric_limits<int>::max() / 2);
 }
 
+TEST_F(PlayerDataTest, DamagedCopyIsReadAsFarAsItCanBeAndNamesWhatCouldNot) {
+    record().Currencies.Coins = 100;
+    const std::vector<std::string> unreadable = record().OverwriteReadable(Json::Parse(R"({"UserId": 7,
+        "Currencies": {"Coins": "99", "Stars": 12}, "Settings": {"MusicOff": "no", "SoundsOff": true},
+        "Levels": {"1": {"ID": 1, "Score": 900, "Stars": "3"}, "2": "won", "3": {"ID": 3, "Score": 20}},
+        "Gifts": 3, "Tutorial": {"StartStage": 99}})"));
+    EXPECT_THAT(unreadable, testing::ElementsAre("UserId", "Currencies.Coins", "Levels.0.Stars", "Levels.1", "Gifts",
+                                                 "Settings.MusicOff"));
+    EXPECT_EQ(record().Currencies.Coins, 100);
+    EXPECT_EQ(record().Currencies.Stars, 12);
+    EXPECT_TRUE(record().Settings.SoundsOff);
+    EXPECT_EQ(record().GetLevelSave(1).Score, 900);
+    EXPECT_EQ(record().GetLevelSave(2).ID, 0);
+    EXPECT_EQ(record().GetLevelSave(3).Score, 20);
+    EXPECT_EQ(record().Tutorial.StartStage, 99);
+}
+
+TEST_F(PlayerDataTest, PlayAddedToACopyCountsChangesAndNeverStartValues) {
+    PlayerData start("me", 0);
+    start.Currencies = {.Coins = 100, .Stars = 0, .Energy = 5};
+    start.PowerUps = {{1, 3}, {2, 3}};
+    start.Levels = {LevelSave()};
+    PlayerData played = start;
+    played.Currencies.Coins = 70;
+    played.Currencies.Energy = 9;
+    played.PowerUps = {{1, 1}, {2, 4}, {3, 2}};
+    played.SetLevel({.ID = 1, .Score = 950});
+    played.Gifts.FreeSpinTime = 50;
+
+    PlayerData copy("me", 5);
+    copy.Currencies = {.Coins = 40, .Stars = 7, .Energy = 2};
+    copy.PowerUps = {{1, 1}, {2, 0}};
+    copy.Levels = {LevelSave(), {.ID = 1, .Score = 900}, {.ID = 2, .Score = 300}};
+    copy.Gifts.FreeSpinTime = 90;
+    copy.AddPlaySince(start, played);
+    EXPECT_EQ(copy.Currencies.Coins, 10);
+    EXPECT_EQ(copy.Currencies.Stars, 7);
+    EXPECT_EQ(copy.Currencies.Energy, 6);
+    // What was spent takes no count below nothing.
+    EXPECT_EQ(copy.PowerUps, (std::vector<PowerUpSave>{{1, 0}, {2, 1}, {3, 2}}));
+    EXPECT_EQ(copy.GetLevelSave(1).Score, 950);
+    EXPECT_EQ(copy.GetLevelSave(2).Score, 300);
+    EXPECT_EQ(copy.Gifts.FreeSpinTime, 90);
+}
+
 TEST_F(PlayerDataTest, ShortAchievementListGrowsAndKeepsItsProgress) {
     record().Achievement = {{"HitsBall", 12, 1}};
     record().SetAchivement(7, {"HoleInOne", 2, 0});

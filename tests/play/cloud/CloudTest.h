@@ -71,6 +71,13 @@ protected:
         return node.value_or(Json());
     }
 
+    // Writes a node as the signed-in user, as another version of the game or a damaged server might.
+    void SetInCloud(const Platform::CloudDatabase::Path& path, const Json& value) {
+        bool isWritten = false;
+        Platform::CloudDatabase::instance().Set(path, value, [&](const auto&) { isWritten = true; });
+        ASSERT_TRUE(StepUntil([&] { return isWritten; }));
+    }
+
     std::optional<Server::LocalServer> server;
 
 private:

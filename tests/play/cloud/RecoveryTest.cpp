@@ -1,55 +1,12 @@
 // A record that the device spoiled or another user replaced comes back from the cloud, or at least stays at hand.
-#include "engine/storage/Files.h"
-#include "engine/storage/Preferences.h"
 #include "foundation/utilities/Extension.h"
 #include "platform/cloud/CloudAuth.h"
 #include "platform/cloud/Credential.h"
-#include "play/cloud/CloudTest.h"
+#include "play/cloud/Recovery.h"
 #include "services/cloud/AccountSettings.h"
 
 namespace Golf {
 namespace {
-
-class RecoveryTest : public CloudTest {
-protected:
-    // A guest past the tutorial with coins and a level, and its cloud copy up to date. Answers the preferences.
-    Json PlayAndSync() {
-        StartAsGuest();
-        coins().SetValue(777);
-        ProgressManager::SaveLevel({.ID = 1, .Score = 900, .ScoreMax = 1000, .Stars = 3});
-        record().Tutorial.StartStage = 99;
-        ProgressManager::SaveTutorial();
-        Step(SETTLE_SECONDS);
-        userId = record().UserId;
-        Quit();
-        log.Clear();
-        // Left by a game that kept no copy beside the file, a damaged record is all there is to go by.
-        std::filesystem::remove(folder / "phone" / Preferences::LAST_GOOD_FILE_NAME);
-        return Json::Parse(*Files::Read(preferences()));
-    }
-
-    std::filesystem::path preferences() const { return folder / "phone" / Preferences::FILE_NAME; }
-
-    void ExpectRestored(int coinCount = 777, int levelScore = 900) {
-        EXPECT_EQ(record().UserId, userId);
-        EXPECT_EQ(coins().Value(), coinCount);
-        EXPECT_EQ(record().GetLevelSave(1).Score, levelScore);
-        EXPECT_EQ(CloudCopy()["Currencies"]["Coins"], coinCount);
-        EXPECT_FALSE(log.Has("Need to SignIn"));
-    }
-
-    // The keys of the preferences that keep a record aside for that reason.
-    std::vector<std::string> KeptAside(std::string_view why) const {
-        std::vector<std::string> keys;
-        const Json stored = Json::Parse(*Files::Read(preferences()));
-        for (const auto& [key, value] : stored.AsObject()) {
-            if (key.starts_with(fmt::format("saveData.{}.", why))) keys.push_back(key);
-        }
-        return keys;
-    }
-
-    std::string userId;
-};
 
 TEST_F(RecoveryTest, DamagedPreferencesAreRestoredFromTheCloudCopyUnderTheIdStillReadable) {
     const Json saved = PlayAndSync();
@@ -133,12 +90,10 @@ TEST_F(RecoveryTest, RecordOfAnotherUserKeepsTheLocalOneAside) {
     });
     ASSERT_TRUE(StepUntil([&] { return !strangerId.empty(); }));
     ASSERT_NE(strangerId, "-");
-    bool isWritten = false;
     const Json strangers = Json::Parse(fmt::format(
         R"({{"UserId":"{}","LastTime":{},"Levels":[{{"ID":0}},{{"ID":1,"Score":10}}],"Tutorial":{{"StartStage":99}}}})",
         strangerId, LOCAL_SAVE_TIME * 2));
-    Platform::CloudDatabase::instance().Set({"users", strangerId}, strangers, [&](const auto&) { isWritten = true; });
-    ASSERT_TRUE(StepUntil([&] { return isWritten; }));
+    SetInCloud({"users", strangerId}, strangers);
     Quit();
 
     PlayerData local(LOCAL_ID, LOCAL_SAVE_TIME);

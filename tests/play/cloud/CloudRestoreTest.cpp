@@ -1,0 +1,177 @@
+// A record that waits for its cloud copy takes what can be read of it, and adds only what was played meanwhile.
+#include "foundation/timers/GameTimers.h"
+#include "play/cloud/Recovery.h"
+#include "ui/wheel/WindowSpinWheel.h"
+
+namespace Golf {
+namespace {
+
+class CloudRestoreTest : public RecoveryTest {
+protected:
+    // The stored record cut behind its user id: the start rebuilds it and waits for the cloud copy.
+    void DamageRecord(Json saved) {
+        saved.Set("saveData", saved["saveData"].AsString().substr(0, 60));
+        Files::Write(preferences(), saved.Dump(2));
+    }
+    void StartWithDamagedCloudCopy(const Platform::CloudDatabase::Path& below, const Json& value) {
+        std::filesystem::remove_all(folder / "phone");
+        Platform::CloudDatabase::Path path = {"users", ""};
+        path.insert(path.end(), below.begin(), below.end());
+        DamageRecord(PlayAndSync(777, [&] {
+            path[1] = userId;
+            SetInCloud(path, value);
+        }));
+        BootDevice("phone");
+    }
+};
+
+TEST_F(CloudRestoreTest, DamagedCloudCopyGivesBackWhatCanBeReadAndNoRebuiltRecordReplacesIt) {
+    struct Case {
+        const char* damage;
+        Platform::CloudDatabase::Path field;
+        Json value;
+        bool isCoinCountRead;
+    };
+    const Case cases[] = {
+        {"a setting of another kind", {"Settings", "MusicOff"}, "no", true},
+        {"a balance of another kind", {"Currencies", "Coins"}, "99", false},
+        {"a field of a level result of another kind", {"Levels", "1", "Stars"}, "3", true},
+    };
+    for (const Case& damaged : cases) {
+        SCOPED_TRACE(damaged.damage);
+        StartWithDamagedCloudCopy(damaged.field, damaged.value);
+        UntilScene(Core::GameFlow::SCENE_INDEX_HOME);
+        Step(SETTLE_SECONDS);
+        // An unreadable field takes its start value.
+        ExpectRestored(damaged.isCoinCountRead ? 777 : coins().StartValue());
+        EXPECT_FALSE(ProgressManager::isRestorePending());
+        EXPECT_TRUE(log.Has("The cloud record is damaged"));
+        EXPECT_TRUE(CloudCopy()["Settings"]["MusicOff"].IsBool());
+        Quit();
+    }
+
+    // Nothing can be read: nothing is restored, and the record waits for a copy as long as it takes.
+    StartWithDamagedCloudCopy({}, "no record");
+    UntilPlaying();
+    Step(SETTLE_SECONDS);
+    EXPECT_TRUE(ProgressManager::isRestorePending());
+    EXPECT_EQ(CloudCopy(), "no record");
+}
+
+TEST_F(CloudRestoreTest, FragmentWithoutAnIdIsThisPlayersAndTheWholeRecordGoesUpInItsPlace) {
+    PlayAndSync(777, [&] {
+        SetInCloud({"users", userId}, Json::Parse(R"({"Levels":{"2":{"ID":2,"Score":10}},"LastTime":5})"));
+    });
+    BootDevice("phone");
+    UntilScene(Core::GameFlow::SCENE_INDEX_HOME);
+    Step(SETTLE_SECONDS);
+    ExpectRestored();
+    EXPECT_EQ(record().CurrentLevel(), 1);
+    EXPECT_FALSE(log.Has("another user"));
+    EXPECT_EQ(CloudCopy()["UserId"], userId);
+    EXPECT_EQ(CloudCopy()["Levels"][1]["Score"], 900);
+}
+
+// A part written into a node that holds no whole record makes a fragment of it.
+TEST_F(CloudRestoreTest, PartsWaitUntilTheServerHoldsAWholeRecord) {
+    constexpr std::size_t MORE_THAN_THE_SERVER_TAKES = 1100 * 1024;
+    StartAsGuest();
+    Step(SETTLE_SECONDS);
+    record().UserAvatar = std::string(MORE_THAN_THE_SERVER_TAKES, 'x');
+    ProgressManager::SaveAll(true);
+    Step(1);
+    ProgressManager::SaveLevel({.ID = 1, .Score = 900});
+    Step(1);
+    EXPECT_TRUE(CloudCopy()["Levels"][1].IsNull());
+
+    record().UserAvatar = "fox";
+    ProgressManager::SaveAll(true);
+    Step(SETTLE_SECONDS);
+    EXPECT_EQ(CloudCopy()["Levels"][1]["Score"], 900);
+    ProgressManager::SaveLevel({.ID = 2, .Score = 800});
+    Step(1);
+    EXPECT_EQ(CloudCopy()["Levels"][2]["Score"], 800);
+}
+
+TEST_F(CloudRestoreTest, VersionThatReadsAsTwoCountsAsTwoAndAResetRecordWaitsForTheCloudCopy) {
+    const std::string whole = PlayAndSync().Dump(2);
+    const std::string version = R"("SAVE_VERSION": 2)";
+    ASSERT_NE(whole.find(version), std::string::npos);
+    const auto withVersion = [&](std::string_view replacement) {
+        std::string text = whole;
+        return text.replace(text.find(version), version.size(), replacement);
+    };
+
+    for (const char* kept : {R"("SAVE_VERSION": "2")", R"("SAVE_VERSION": 2.0)"}) {
+        SCOPED_TRACE(kept);
+        Files::Write(preferences(), withVersion(kept));
+        BootDevice("phone");
+        SetNetwork(false);
+        EXPECT_EQ(record().GetLevelSave(1).Score, 900);
+        EXPECT_EQ(coins().Value(), 777);
+        EXPECT_FALSE(ProgressManager::isRestorePending());
+        Quit();
+    }
+
+    // Each reset adds what was played offline since to the cloud copy.
+    int coinCount = 777;
+    for (const char* reset : {R"("SAVE_VERSION": 0)", R"("SAVE_VERSlON": 2)", R"("SAVE_VERSION": 1.5)"}) {
+        SCOPED_TRACE(reset);
+        Files::Write(preferences(), withVersion(reset));
+        BootDevice("phone");
+        SetNetwork(false);
+        EXPECT_EQ(record().CurrentLevel(), 0);
+        EXPECT_TRUE(ProgressManager::isRestorePending());
+        const std::vector<std::string> kept = KeptAside("reset");
+        ASSERT_FALSE(kept.empty());
+        PlayerData keptRecord;
+        keptRecord.Overwrite(Json::Parse(Preferences::GetString(kept.back())));
+        EXPECT_EQ(keptRecord.GetLevelSave(1).Score, 900);
+
+        UntilScene(Core::GameFlow::SCENE_INDEX_HOME);
+        ProgressManager::SaveLevel({.ID = 1, .Score = 950, .ScoreMax = 1000, .Stars = 3});
+        coins().Add(29);
+        coinCount += 29;
+        Step(1);
+        Quit();
+        BootDevice("phone");
+        UntilScene(Core::GameFlow::SCENE_INDEX_HOME);
+        Step(SETTLE_SECONDS);
+        ExpectRestored(coinCount, 950);
+        Quit();
+    }
+}
+
+TEST_F(CloudRestoreTest, RestoreAddsOnlyWhatWasPlayedSinceTheRebuild) {
+    constexpr int COINS_BEFORE = 40;
+    int energyBefore = 0;
+    std::int64_t spinBefore = 0;
+    DamageRecord(PlayAndSync(COINS_BEFORE, [&] {
+        energyBefore = record().Currencies.Energy;
+        spinBefore = record().Gifts.FreeSpinTime = Core::GameTimers::GetNowTimestampSeconds() + 3 * 60 * 60;
+        ProgressManager::SaveGifts();
+        Step(1);
+    }));
+
+    BootDevice("phone");
+    SetNetwork(false);
+    UntilPlaying();
+    EXPECT_FALSE(UI::WindowSpinWheel::IsFreeSpin());
+    ASSERT_TRUE(coins().TryBuy(30));
+    const int energyAtStart = record().Currencies.Energy;
+    CurrenciesManager::instance().Energy().Add(5);
+    const int energyBought = record().Currencies.Energy - energyAtStart;
+    ASSERT_NE(energyBought, 0);
+    coins().Add(25);
+    Step(1);
+    SetNetwork(true);
+    Step(15);
+
+    ExpectRestored(COINS_BEFORE - 30 + 25);
+    EXPECT_EQ(record().Currencies.Energy, energyBefore + energyBought);
+    EXPECT_EQ(record().Gifts.FreeSpinTime, spinBefore);
+    EXPECT_FALSE(UI::WindowSpinWheel::IsFreeSpin());
+}
+
+}  // namespace
+}  // namespace Golf
