@@ -2,7 +2,6 @@
 
 #include "engine/core/EnumName.h"
 #include "engine/core/Log.h"
-#include "engine/core/MainThread.h"
 #include "engine/scene/GameObject.h"
 #include "platform/identity/GameService.h"
 #include "platform/net/Callbacks.h"
@@ -24,27 +23,25 @@ void PlayGames::Init() {
         Platform::WhileAlive(this, [this](auto /*status*/) { CheckerForPlayServiceActivation(); }));
 }
 
-void PlayGames::Authenticate(OnResult callback) {
-    if (!isInitialized || status == Working || status == Success || !host) return;
-    authentication = host->StartCoroutine(Authentication(std::move(callback)));
+void PlayGames::Authenticate(OnResult /*callback*/) {
+    // One routine at a time: a second would read the first one's answer as its own.
+    if (!isInitialized || status == Working || status == Success || !host || authentication.IsRunning()) return;
+    authentication = host->StartCoroutine(Authentication());
 }
 
-// The callback is answered too, since whoever authenticates waits for it.
-Engine::Routine PlayGames::Authentication(OnResult callback) {
+// Whoever authenticates reads the status: the callback is kept for the interface, and never answered.
+Engine::Routine PlayGames::Authentication() {
     if (!Platform::GameService::IsActive()) {
         Log::Warning(" Play Games has no active social service or local player!");
         status = Failure;
-        if (callback) Engine::MainThread::Post(Platform::WhileAlive(this, [callback] { callback(false); }));
         co_return;
     }
 
-    status = Working;
-    GameCenter::Authenticate([this, callback](bool isSuccess) {
-        status = isSuccess ? Success : Failure;
-        if (callback) callback(isSuccess);
-    });
+    // A new try has no answer yet, whatever the last one ended with.
+    status = None;
+    GameCenter::Authenticate([this](bool isSuccess) { status = isSuccess ? Success : Failure; });
     Log::Warning(" In Here Waiting Is Activated Play Games?!");
-    while (status == None || status == Working) {
+    while (status == None) {
         co_await Engine::Seconds(CHECK_PERIOD);
         Log::Warning(" Waiting for Play Games!");
     }

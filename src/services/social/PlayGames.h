@@ -32,7 +32,7 @@ public:
     void Authenticate(OnResult callback) override;
 
 private:
-    Engine::Routine Authentication(OnResult callback);
+    Engine::Routine Authentication();
 
     Engine::Handle<Engine::Component> host;
     Engine::RoutineHandle authentication;
