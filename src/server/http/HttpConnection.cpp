@@ -190,13 +190,16 @@ private:
     }
 
     // Closing with unread input resets the connection, and the client would lose the answer. The bytes are thrown away
-    // as they come, for the rest of the body's time.
-    void Drain() {
+    // as they come, up to what a small request still sends after the answer: the rest of a refused megabyte is not
+    // worth a core's time.
+    void Drain(std::size_t drained = 0) {
         constexpr std::size_t CHUNK_BYTES = 16 * 1024;
+        constexpr std::size_t MAX_DRAINED_BYTES = 64 * 1024;
+        if (drained >= MAX_DRAINED_BYTES) return;
         buffer.clear();
         stream.async_read_some(buffer.prepare(CHUNK_BYTES),
-                               [self = shared_from_this()](beast::error_code error, std::size_t) {
-                                   if (!error) self->Drain();
+                               [self = shared_from_this(), drained](beast::error_code error, std::size_t count) {
+                                   if (!error) self->Drain(drained + count);
                                });
     }
 
