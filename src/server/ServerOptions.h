@@ -40,8 +40,8 @@ struct ServerLimits {
     // All open connections together; 0 keeps them below the process's descriptor limit, less what the server needs
     // for itself. Never more than that limit allows.
     int connections = 0;
-    // Bytes of requests that are not yet answered, head and body, from the moment their head is read: enough for
-    // several of the largest cloud writes at once from each address, and for several addresses together.
+    // Bytes of requests read and not yet answered, a head as it comes and a body whole once its head is read: enough
+    // for several of the largest cloud writes at once from each address, and for several addresses together.
     std::int64_t requestBytesPerAddress = 16 * 1024 * 1024;
     std::int64_t requestBytes = 64 * 1024 * 1024;
     // From a connection's opening or its last answer to the end of the next request's head; an idle connection is
