@@ -30,10 +30,10 @@ struct ServerLimits {
     // Custom, device and Facebook sign-ins to the game server, and socket upgrades.
     RateLimit gameSignInsPerAddress{120, std::chrono::minutes(1)};
     RateLimit socketsPerAddress{120, std::chrono::minutes(1)};
-    // Writes of cloud copies, each counting once more for every 64 KB that it carries: a megabyte's write holds the
-    // request thread for some milliseconds. A game writes each change of its record on its own, some twenty of them
-    // at a level's end.
-    RateLimit cloudWritesPerAddress{600, std::chrono::minutes(1)};
+    // Writes of cloud copies, each counting once more for every 16 KB that it carries: a megabyte's write holds the
+    // request thread for some milliseconds. A game writes each change of its record on its own, some twenty at a
+    // level's end, and a run that plays every level in seconds writes thousands.
+    RateLimit cloudWritesPerAddress{6000, std::chrono::minutes(1)};
 
     // Open connections, sockets included. A game holds a few at once, so a party on one LAN stays far within it.
     int connectionsPerAddress = 256;

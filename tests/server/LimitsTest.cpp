@@ -92,8 +92,8 @@ TEST_F(LimitsTest, AnAddressThatAsksTooOftenIsRefusedForAWindowAndNobodyElseIs) 
         EXPECT_TRUE(IsRefusal(limit, Ask(limit.request, limit.from)));
         EXPECT_FALSE(IsRefusal(limit, Ask(limit.request, NEIGHBOUR)));
     }
-    // A large write counts for as many small ones as it carries 64 KB, and one more.
-    const Request large{write.method, write.target, '"' + std::string((LIMIT - 1) * 64 * 1024, 'a') + '"'};
+    // A large write counts for as many small ones as it carries 16 KB, and one more.
+    const Request large{write.method, write.target, '"' + std::string((LIMIT - 1) * 16 * 1024, 'a') + '"'};
     EXPECT_EQ(Ask(large, "127.0.0.15").status, 200);
     EXPECT_EQ(Ask(write, "127.0.0.15").status, 429);
 

@@ -6,7 +6,7 @@ namespace {
 constexpr std::string_view SUFFIX = ".json";
 constexpr std::size_t MAX_BYTES_PER_USER = 1024 * 1024;
 // A write's cost grows with its size, so it counts once more against its address's limit for each of these.
-constexpr std::size_t BYTES_PER_WRITE_COUNT = 64 * 1024;
+constexpr std::size_t BYTES_PER_WRITE_COUNT = 16 * 1024;
 
 HttpResponse Error(int status, const std::string& text) {
     return {status, ToText({{"error", text}})};
