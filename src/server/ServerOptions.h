@@ -35,7 +35,7 @@ struct ServerLimits {
     // level's end, and a run that plays every level in seconds writes thousands.
     RateLimit cloudWritesPerAddress{6000, std::chrono::minutes(1)};
 
-    // Open connections, sockets included. A game holds a few at once, so a party on one LAN stays far within it.
+    // Open connections, sockets included: far more than the players of a LAN party behind one address hold.
     int connectionsPerAddress = 256;
     // All open connections together; 0 keeps them below the process's descriptor limit, less what the server needs
     // for itself. Never more than that limit allows.
@@ -49,7 +49,8 @@ struct ServerLimits {
     std::chrono::seconds headTime{5};
     // For the whole of a body, a request's or an answer's: the largest, a megabyte, at a slow phone's 300 kbit/s.
     std::chrono::seconds bodyTime{30};
-    // Matches that one socket is in at once, joined or made: the game plays one, and a rejoin may overlap a leave.
+    // Matches that one socket is in at once, joined or made: the game plays one at a time, and a rejoin may overlap a
+    // leave.
     int matchesPerSocket = 4;
 
     // For measuring the server itself under load from one address.
