@@ -33,6 +33,7 @@ constexpr int MESSAGE_BYTES = 160;  // about a ball's position
 constexpr int FLOOD = 80;
 // The benchmark's players all sign in from one address, far beyond what the server lets one household do.
 constexpr const char* GAME_SIGN_INS_PER_MINUTE = "100000";
+constexpr const char* CONNECTIONS_PER_ADDRESS = "100000";
 
 // Delivers answers as they come, not once a frame, until the condition holds or the time is up.
 bool PumpUntil(
@@ -127,7 +128,7 @@ void RelayTwoHundredMatches(benchmark::State& state, bool isFlooded) {
         // In a process of its own, so that its time and memory are measured apart from the clients'.
         Testing::Program server("minigolf-server",
                                 {"--listen", "127.0.0.1:0", "--data-dir", folder.path(), "--game-sign-ins-per-minute",
-                                 GAME_SIGN_INS_PER_MINUTE},
+                                 GAME_SIGN_INS_PER_MINUTE, "--connections-per-address", CONNECTIONS_PER_ADDRESS},
                                 folder.path() / "log");
         const Engine::Runtime runtime({.dataFolder = folder.path(), .isSimulated = true});  // no sound device
         Platform::Lockstep::SetEnabled(false);

@@ -52,7 +52,7 @@ private:
 
 void Fuzz::Try(std::string_view input) {
     const Keys& keys = Shared<Keys>();
-    RealtimeService service(keys.tokens, IdSource(1), Now);
+    RealtimeService service(keys.tokens, IdSource(1), Now, ServerLimits{}.matchesPerSocket);
     Marks marks;
     Player players[] = {{service, keys.ann, marks}, {service, keys.bob, marks}};
 

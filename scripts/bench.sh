@@ -24,3 +24,4 @@ run env SDL_VIDEODRIVER=x11 xvfb-run --auto-servernum --server-args="-screen 0 1
 echo "== Physics and the local server"
 run ./PhysicsBench
 run ./RelayBench
+run ./HoardBench

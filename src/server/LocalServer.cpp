@@ -93,18 +93,18 @@ public:
                options.passwordIterations.value_or(options.isDisposable ? DISPOSABLE_PASSWORD_ITERATIONS
                                                                         : PASSWORD_ITERATIONS),
                options.limits, intervalClock),
-          records(database, cloudTokens),
+          records(database, cloudTokens, options.limits.cloudWritesPerAddress, intervalClock),
           remoteConfig(options.dataDir / "remote-config.json", keys, wallClock),
           moreGames(options.dataDir / "more-games.json"),
           players(database, accountIds, wallClock),
           heldAtStart(Holdings(database, cloudAccounts, players)),
           accounts(players, gameTokens, options.gameServerKey, options.limits.gameSignInsPerAddress, intervalClock),
-          realtime(gameTokens, accountIds.Fork(), intervalClock),
+          realtime(gameTokens, accountIds.Fork(), intervalClock, options.limits.matchesPerSocket),
           sockets(options.limits.socketsPerAddress, intervalClock),
           matchmakerTicks(options.matchmakerInterval, intervalClock()),
           keepAliveTicks(KEEP_ALIVE_CHECK_INTERVAL, intervalClock()),
           http(options.host, options.port, std::bind_front(&Services::Route, this),
-               std::bind_front(&Services::AcceptSocket, this)) {
+               std::bind_front(&Services::AcceptSocket, this), options.limits) {
         if (!options.clock) http.Repeat(REAL_TIMER_PERIOD, [this] { Advance(); });
     }
 

@@ -30,11 +30,37 @@ struct ServerLimits {
     // Custom, device and Facebook sign-ins to the game server, and socket upgrades.
     RateLimit gameSignInsPerAddress{120, std::chrono::minutes(1)};
     RateLimit socketsPerAddress{120, std::chrono::minutes(1)};
+    // Writes of cloud copies, each counting once more for every 16 KB that it carries: a megabyte's write holds the
+    // request thread for some milliseconds. A game writes each change of its record on its own, some twenty at a
+    // level's end, and a run that plays every level in seconds writes thousands.
+    RateLimit cloudWritesPerAddress{6000, std::chrono::minutes(1)};
+
+    // Open connections, sockets included: far more than the players of a LAN party behind one address hold.
+    int connectionsPerAddress = 256;
+    // All open connections together; 0 keeps them below the process's descriptor limit, less what the server needs
+    // for itself. Never more than that limit allows.
+    int connections = 0;
+    // Bytes of requests read and not yet answered, a head as it comes and a body whole once its head is read: enough
+    // for several of the largest cloud writes at once from each address, and for several addresses together.
+    std::int64_t requestBytesPerAddress = 16 * 1024 * 1024;
+    std::int64_t requestBytes = 64 * 1024 * 1024;
+    // From a connection's opening or its last answer to the end of the next request's head; an idle connection is
+    // then closed, as a web server's keep-alive time does.
+    std::chrono::seconds headTime{5};
+    // For the whole of a body, a request's or an answer's: the largest, a megabyte, at a slow phone's 300 kbit/s.
+    std::chrono::seconds bodyTime{30};
+    // Matches that one socket is in at once, joined or made: the game plays one at a time, and a rejoin may overlap a
+    // leave.
+    int matchesPerSocket = 4;
 
     // For measuring the server itself under load from one address.
     static ServerLimits None() {
         constexpr RateLimit NONE{INT_MAX, std::chrono::seconds(1)};
-        return {NONE, NONE, NONE, NONE, NONE};
+        ServerLimits none{NONE, NONE, NONE, NONE, NONE, NONE};
+        none.connectionsPerAddress = INT_MAX;
+        none.requestBytesPerAddress = none.requestBytes = INT64_MAX;
+        none.matchesPerSocket = INT_MAX;
+        return none;
     }
 };
 

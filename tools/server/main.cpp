@@ -72,6 +72,7 @@ int main(int argc, char** argv) {
     double intervalSeconds = 1;
     Server::ServerOptions options;
     int gameSignInsPerMinute = options.limits.gameSignInsPerAddress.count;
+    int& connectionsPerAddress = options.limits.connectionsPerAddress;
 
     CLI::App program("Sign-in, cloud save, remote settings and battles for Minigolf");
     program.add_option("--listen", address, "HOST:PORT; port 0 picks a free one")->capture_default_str();
@@ -84,6 +85,11 @@ int main(int argc, char** argv) {
     program
         .add_option("--game-sign-ins-per-minute", gameSignInsPerMinute,
                     "Game-server sign-ins, and as many sockets, that one address may begin in a minute")
+        ->capture_default_str()
+        ->check(CLI::PositiveNumber);
+    program
+        .add_option("--connections-per-address", connectionsPerAddress,
+                    "Connections, sockets included, that one address may hold open at once")
         ->capture_default_str()
         ->check(CLI::PositiveNumber);
 

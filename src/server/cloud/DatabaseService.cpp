@@ -5,6 +5,8 @@ namespace {
 
 constexpr std::string_view SUFFIX = ".json";
 constexpr std::size_t MAX_BYTES_PER_USER = 1024 * 1024;
+// A write's cost grows with its size, so it counts once more against its address's limit for each of these.
+constexpr std::size_t BYTES_PER_WRITE_COUNT = 16 * 1024;
 
 HttpResponse Error(int status, const std::string& text) {
     return {status, ToText({{"error", text}})};
@@ -21,7 +23,9 @@ std::vector<std::string> Keys(std::string_view encodedPath) {
 
 }  // namespace
 
-DatabaseService::DatabaseService(Database& database, const CloudTokens& tokens) : database(database), tokens(tokens) {
+DatabaseService::DatabaseService(Database& database, const CloudTokens& tokens, RateLimit writesPerAddress,
+                                 Clock intervalClock)
+    : database(database), tokens(tokens), writes(writesPerAddress, std::move(intervalClock)) {
     database.Run("CREATE TABLE IF NOT EXISTS cloud_nodes (user TEXT PRIMARY KEY, json TEXT NOT NULL)");
 }
 
@@ -46,6 +50,7 @@ std::optional<HttpResponse> DatabaseService::Handle(const HttpRequest& request) 
 Json DatabaseService::Apply(const HttpRequest& request, const std::string& userId, JsonTree::Path path) {
     if (request.method == "GET") return Load(userId).Read(path);
     if (request.method != "PUT" && request.method != "PATCH") throw Error(405, "Method not allowed");
+    if (!TakeWrite(request)) throw Error(429, "Too many requests");
 
     const auto value = ParseJson(request.body);
     if (!value || (request.method == "PATCH" && !value->is_object())) {
@@ -66,6 +71,16 @@ Json DatabaseService::Apply(const HttpRequest& request, const std::string& userI
         Save(userId, tree);
     });
     return *value;
+}
+
+bool DatabaseService::TakeWrite(const HttpRequest& request) {
+    const std::size_t counts = 1 + request.body.size() / BYTES_PER_WRITE_COUNT;
+    for (std::size_t taken = 0; taken < counts; ++taken) {
+        if (writes.Take(request.peer)) continue;
+        while (taken-- > 0) writes.GiveBack(request.peer);
+        return false;
+    }
+    return true;
 }
 
 JsonTree DatabaseService::Load(const std::string& userId) {

@@ -24,14 +24,16 @@ const Matches::Members& Matches::MembersOf(const std::string& matchId) const {
 }
 
 void Matches::Join(const std::string& matchId, const Peer& peer) {
-    if (Contains(MembersOf(matchId), peer)) return;
+    if (IsMember(matchId, peer)) return;
     matches[matchId].push_back(&peer);
+    ++joinedCounts[&peer];
     Announce(matchId, "joins", peer);
 }
 
 void Matches::Leave(const std::string& matchId, const Peer& peer) {
     const auto match = matches.find(matchId);
     if (match == matches.end() || std::erase(match->second, &peer) == 0) return;
+    if (--joinedCounts[&peer] == 0) joinedCounts.erase(&peer);
     Announce(matchId, "leaves", peer);
     if (match->second.empty()) matches.erase(match);
 }
@@ -42,6 +44,15 @@ void Matches::LeaveAll(const Peer& peer) {
         if (Contains(members, peer)) joined.push_back(id);
     }
     for (const std::string& id : joined) Leave(id, peer);
+}
+
+bool Matches::IsMember(const std::string& matchId, const Peer& peer) const {
+    return Contains(MembersOf(matchId), peer);
+}
+
+std::size_t Matches::CountJoined(const Peer& peer) const {
+    const auto found = joinedCounts.find(&peer);
+    return found == joinedCounts.end() ? 0 : found->second;
 }
 
 void Matches::Relay(const std::string& matchId, const Peer& sender, const Json& message) const {

@@ -21,6 +21,10 @@ public:
     void Leave(const std::string& matchId, const Peer& peer);
     void LeaveAll(const Peer& peer);
 
+    bool IsMember(const std::string& matchId, const Peer& peer) const;
+    // How many matches the socket is in.
+    std::size_t CountJoined(const Peer& peer) const;
+
     // Passes a "match_data_send" message on to the other members; from a non-member it vanishes.
     void Relay(const std::string& matchId, const Peer& sender, const Json& message) const;
 
@@ -28,6 +32,7 @@ private:
     void Announce(const std::string& matchId, const char* change, const Peer& peer) const;
 
     std::unordered_map<std::string, Members> matches;
+    std::unordered_map<const Peer*, std::size_t> joinedCounts;  // Only sockets in a match.
 };
 
 }  // namespace Server

@@ -13,8 +13,8 @@ Json Describe(const Ticket& ticket) {
 
 }  // namespace
 
-RealtimeService::RealtimeService(const GameTokens& tokens, IdSource ids, Clock clock)
-    : tokens(tokens), ids(std::move(ids)), clock(std::move(clock)) {}
+RealtimeService::RealtimeService(const GameTokens& tokens, IdSource ids, Clock clock, int matchesPerSocket)
+    : tokens(tokens), ids(std::move(ids)), clock(std::move(clock)), matchesPerSocket(matchesPerSocket) {}
 
 std::unique_ptr<SocketListener> RealtimeService::Accept(const HttpRequest& request, Socket& socket) {
     const auto claims = tokens.access.Verify(request.query.Get("token"));

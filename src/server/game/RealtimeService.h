@@ -12,7 +12,8 @@ class RealtimeSession;
 // The game server's socket side, as Nakama has it: the matchmaker and relayed matches. For the socket thread only.
 class RealtimeService {
 public:
-    RealtimeService(const GameTokens& tokens, IdSource ids, Clock clock);
+    // A socket may be in `matchesPerSocket` matches at once.
+    RealtimeService(const GameTokens& tokens, IdSource ids, Clock clock, int matchesPerSocket);
 
     // A SocketAcceptor. The token is checked only here: an open socket outlives it.
     std::unique_ptr<SocketListener> Accept(const HttpRequest& request, Socket& socket);
@@ -31,6 +32,7 @@ private:
     const GameTokens& tokens;
     IdSource ids;
     Clock clock;
+    int matchesPerSocket;
     std::vector<RealtimeSession*> sessions;
     Matchmaker matchmaker;
     Matches matches;

@@ -96,6 +96,7 @@ void RealtimeSession::RemoveTicket(const Envelope& request) {
 }
 
 void RealtimeSession::CreateMatch(const Envelope& request) {
+    RequireRoomForMatch();
     const std::string id = service.NewMatchId();
     Reply(request, {{"match", {{"match_id", id}, {"size", 1}, {"self", peer.presence}}}});
     service.matches.Join(id, peer);
@@ -103,6 +104,7 @@ void RealtimeSession::CreateMatch(const Envelope& request) {
 
 void RealtimeSession::JoinMatch(const Envelope& request) {
     const std::string id = MatchToJoin(request.message);
+    if (!service.matches.IsMember(id, peer)) RequireRoomForMatch();
     Json present = Json::array();
     for (const Peer* member : service.matches.MembersOf(id)) present.push_back(member->presence);
     Reply(request,
@@ -115,6 +117,13 @@ void RealtimeSession::JoinMatch(const Envelope& request) {
 void RealtimeSession::LeaveMatch(const Envelope& request) {
     service.matches.Leave(CheckedMatchId(request.message), peer);
     Reply(request);
+}
+
+// Each match that a socket is in costs the server memory for as long as it stays, so a socket holds only a few.
+void RealtimeSession::RequireRoomForMatch() const {
+    if (std::cmp_greater_equal(service.matches.CountJoined(peer), service.matchesPerSocket)) {
+        throw RequestError{Code::Other, "Too many matches on this socket"};
+    }
 }
 
 std::string RealtimeSession::MatchToJoin(const Json& message) const {

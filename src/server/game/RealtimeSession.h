@@ -23,6 +23,7 @@ private:
     void JoinMatch(const Envelope& request);
     void LeaveMatch(const Envelope& request);
 
+    void RequireRoomForMatch() const;
     std::string MatchToJoin(const Json& message) const;
     void Reply(const Envelope& request, Json reply = Json::object()) const;
 

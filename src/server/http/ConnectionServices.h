@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/http/HttpServer.h"
+#include "server/http/Quota.h"
 #include "server/http/TrafficCounter.h"
 
 namespace Server {
@@ -14,6 +15,11 @@ struct ConnectionServices {
     Post postToRequestThread;
     Post postSlowWork;
     TrafficCounter traffic;
+
+    Quota connections;
+    Quota requestBytes;  // Of the requests read and not yet answered.
+    std::chrono::seconds headTime;
+    std::chrono::seconds bodyTime;
 
     // Connections are being destroyed in no particular order, and must not write to each other any more.
     bool isStopping = false;

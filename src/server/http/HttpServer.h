@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 
+#include "server/ServerOptions.h"
 #include "server/SocketTraffic.h"
 #include "server/http/Socket.h"
 
@@ -14,8 +15,10 @@ class HttpServer {
 public:
     using Handler = std::function<HttpReply(const HttpRequest&)>;
 
-    // Listens from here on. Throws std::exception when the address cannot be bound.
-    HttpServer(const std::string& host, std::uint16_t port, Handler handler, SocketAcceptor acceptor);
+    // Listens from here on, holding each client to the limits on its connections and their requests. Throws
+    // std::exception when the address cannot be bound.
+    HttpServer(const std::string& host, std::uint16_t port, Handler handler, SocketAcceptor acceptor,
+               const ServerLimits& limits = {});
 
     // Drops every connection.
     ~HttpServer();

@@ -24,9 +24,10 @@ public:
 
     ~WebSocketConnection() { End(); }
 
-    bool Start(asio::ip::tcp::socket& socket, const RawRequest& raw, const HttpRequest& request) {
+    bool Start(asio::ip::tcp::socket& socket, const RawRequest& raw, const HttpRequest& request, Quota::Share& share) {
         listener = services.acceptor(request, *this);
         if (!listener) return false;
+        connection = std::move(share);
         Count({.sockets = 1});
 
         stream.next_layer() = std::move(socket);
@@ -122,6 +123,7 @@ private:
     websocket::stream<asio::ip::tcp::socket, /*deflateSupported=*/false> stream;
     ConnectionServices& services;
     std::unique_ptr<SocketListener> listener;
+    Quota::Share connection;
     beast::flat_buffer buffer;
     std::deque<std::string> outbox;
     SocketTraffic traffic;
@@ -132,8 +134,9 @@ private:
 }  // namespace
 
 bool ServeWebSocket(asio::ip::tcp::socket& socket, const RawRequest& raw, const HttpRequest& request,
-                    ConnectionServices& services) {
-    return std::make_shared<WebSocketConnection>(socket.get_executor(), services)->Start(socket, raw, request);
+                    Quota::Share& connection, ConnectionServices& services) {
+    return std::make_shared<WebSocketConnection>(socket.get_executor(), services)
+        ->Start(socket, raw, request, connection);
 }
 
 }  // namespace Server

@@ -10,8 +10,9 @@ namespace Server {
 
 using RawRequest = boost::beast::http::request<boost::beast::http::string_body>;
 
-// Takes the connection over as a WebSocket; or leaves it alone and returns false, when the acceptor refuses.
+// Takes the connection and its share over as a WebSocket; or leaves them alone and returns false, when the acceptor
+// refuses.
 bool ServeWebSocket(boost::asio::ip::tcp::socket& socket, const RawRequest& raw, const HttpRequest& request,
-                    ConnectionServices& services);
+                    Quota::Share& connection, ConnectionServices& services);
 
 }  // namespace Server

@@ -105,7 +105,10 @@ TEST(DatabaseServiceSharingTest, WritersOnOneFileLoseNoAcknowledgedWrite) {
     };
     struct Writer {
         explicit Writer(const std::filesystem::path& file, const Server::Clock& clock)
-            : database(file, false), keys(database), tokens(keys, clock), service(database, tokens) {}
+            : database(file, false),
+              keys(database),
+              tokens(keys, clock),
+              service(database, tokens, Server::ServerLimits::None().cloudWritesPerAddress, clock) {}
         Server::Database database;
         Server::SigningKeys keys;
         Server::CloudTokens tokens;

@@ -66,6 +66,28 @@ TEST_F(RealtimeServiceTest, ClosesOverAnyMessageThatIsNotExactlyRight) {
     EXPECT_TRUE(Ask(*Open(token), std::string(4096 - 22, ' ') + R"({"cid":null,"ping":{}})").Has("pong"));
 }
 
+TEST_F(RealtimeServiceTest, ASocketIsInOnlyAFewMatchesAtOnceAndIsRefusedWithoutACodePastThem) {
+    const Json token = SignIn()["token"];
+    const auto greedy = Open(token);
+    const auto other = Open(token);
+    const auto joinById = [](const std::string& id) { return R"({"match_join":{"match_id":)" + id + "}}"; };
+    const std::string elsewhere = Ask(*other, R"({"match_create":{}})")["match"]["match_id"].Dump();
+    std::vector<std::string> made;
+    for (int i = 0; i < Server::ServerLimits{}.matchesPerSocket; ++i) {
+        made.push_back(Ask(*greedy, R"({"match_create":{}})")["match"]["match_id"].Dump());
+    }
+
+    for (const std::string& text : {std::string(R"({"cid":"1","match_create":{}})"), joinById(elsewhere)}) {
+        const Json refusal = Ask(*greedy, text)["error"];
+        EXPECT_EQ(refusal["message"].AsString(), "Too many matches on this socket") << text;
+        EXPECT_FALSE(refusal.Has("code")) << text;
+    }
+    EXPECT_FALSE(greedy->end);
+    EXPECT_TRUE(Ask(*greedy, joinById(made[0])).Has("match")) << "joining one that it is in takes no more room";
+    Ask(*greedy, R"({"match_leave":{"match_id":)" + made[0] + "}}");
+    EXPECT_TRUE(Ask(*greedy, joinById(elsewhere)).Has("match"));
+}
+
 TEST_F(RealtimeServiceTest, RelaysOnlyForMembersAndInStandardBase64) {
     const Json token = SignIn()["token"];
     const auto host = Open(token);

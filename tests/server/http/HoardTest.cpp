@@ -1,0 +1,183 @@
+// The built minigolf-server on loopback, held by clients that keep its connections and its memory: it refuses what
+// comes past their limits at once, and the honest player beside them is answered as in the quiet.
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <fstream>
+#include <optional>
+
+#include "platform/net/Base64.h"
+#include "support/Program.h"
+#include "support/RawExchange.h"
+#include "support/TempFolder.h"
+
+namespace Testing {
+namespace {
+
+using namespace std::chrono_literals;
+using Milliseconds = std::chrono::duration<double, std::milli>;
+using Steady = std::chrono::steady_clock;
+using Connections = std::vector<std::unique_ptr<RawConnection>>;
+
+constexpr const char* KEY = "hoard-test-key";
+// Low enough that a hoard from one address would take every descriptor of a server without limits.
+constexpr rlim_t SERVER_DESCRIPTORS = 600;
+constexpr int HOARD = 700;
+// The server's defaults, and the descriptors that it keeps for itself.
+constexpr int CONNECTIONS_PER_ADDRESS = 256;
+constexpr int RESERVED_DESCRIPTORS = 100;
+constexpr int CONNECTIONS = SERVER_DESCRIPTORS - RESERVED_DESCRIPTORS;
+constexpr int KEPT_FOR_FEW = CONNECTIONS / 10;  // for addresses that hold fewer than a few
+constexpr int FEW = 8;
+constexpr auto HEAD_TIME = 5s;
+constexpr double REQUEST_MEGABYTES = 64;
+constexpr int BODY_BYTES = 1024 * 1024;
+// Under this, an honest answer's time tells of the machine's other work more than of the server's.
+constexpr Milliseconds BUSY_MACHINE_FLOOR{2000};
+constexpr int SIGN_INS = 5;
+
+class HoardTest : public testing::Test {
+protected:
+    HoardTest() {
+        // The server's own limit is lowered, and the test's given back at once.
+        rlimit own{};
+        getrlimit(RLIMIT_NOFILE, &own);
+        rlimit lowered = own;
+        lowered.rlim_cur = SERVER_DESCRIPTORS;
+        setrlimit(RLIMIT_NOFILE, &lowered);
+        server.emplace("minigolf-server",
+                       std::vector<std::string>{"--listen", "127.0.0.1:0", "--data-dir", folder.path(), "--key", KEY},
+                       folder / "log");
+        setrlimit(RLIMIT_NOFILE, &own);
+        const std::string greeting = server->ReadLine();
+        url = greeting.substr(greeting.rfind(' ') + 1);
+    }
+
+    // The middle of several custom sign-ins to the game server from 127.0.0.1, one after the other.
+    Milliseconds SignInTime() const {
+        std::vector<Milliseconds> times;
+        for (int i = 0; i < SIGN_INS; ++i) {
+            RawExchange signIn(url, "POST", "/v2/account/authenticate/custom", R"({"id":"a-player"})",
+                               {"Authorization: Basic " + Platform::Base64::Encode(std::string(KEY) + ':')});
+            EXPECT_EQ(signIn.Wait().status, 200);
+            times.push_back(signIn.elapsed());
+        }
+        std::ranges::sort(times);
+        return times[times.size() / 2];
+    }
+
+    double ResidentMegabytes() const {
+        std::ifstream status("/proc/" + std::to_string(server->id()) + "/status");
+        double kilobytes = 0;
+        for (std::string word; status >> word;) {
+            if (word == "VmRSS:") status >> kilobytes;
+        }
+        return kilobytes / 1024;
+    }
+
+    // Once the server has taken in what the system still holds for it.
+    double SettledMegabytes() const {
+        constexpr double STEADY_MEGABYTES = 1;
+        double last = ResidentMegabytes();
+        for (const auto deadline = Steady::now() + 10s; Steady::now() < deadline;) {
+            std::this_thread::sleep_for(500ms);
+            const double now = ResidentMegabytes();
+            if (now - last < STEADY_MEGABYTES) return now;
+            last = now;
+        }
+        return last;
+    }
+
+    static Connections Open(int count, const char* from) {
+        Connections connections;
+        for (int i = 0; i < count; ++i) connections.push_back(std::make_unique<RawConnection>(url, from));
+        return connections;
+    }
+
+    // Those that the server has closed, or answered, by now.
+    static int CountAnswered(const Connections& connections) {
+        return static_cast<int>(std::ranges::count_if(connections, [](const auto& connection) {
+            pollfd readable{connection->handle(), POLLIN, 0};
+            return poll(&readable, 1, 0) == 1;
+        }));
+    }
+
+    void Record(const char* name, Milliseconds time) { RecordProperty(name, fmt::format("{:.3f}", time.count())); }
+
+    inline static std::string url;
+    TempFolder folder;
+    std::optional<Program> server;
+};
+
+TEST_F(HoardTest, ConnectionsPastTheirLimitsAreRefusedAtOnceAndAPlayerStillGetsIn) {
+    const Milliseconds quiet = SignInTime();
+    const auto idleSince = Steady::now();
+    const RawConnection idle(url, "127.0.0.9");
+
+    // One address past its limit, then two more past what all may hold but the few kept for players.
+    const Connections hoard = Open(HOARD, "127.0.0.2");
+    const Milliseconds hoarded = SignInTime();
+    EXPECT_EQ(HOARD - CountAnswered(hoard), CONNECTIONS_PER_ADDRESS);
+    const Connections more = Open(CONNECTIONS_PER_ADDRESS, "127.0.0.3");
+    const Connections evenMore = Open(CONNECTIONS_PER_ADDRESS, "127.0.0.4");
+    const Milliseconds crowded = SignInTime();
+    const int held = 3 * CONNECTIONS_PER_ADDRESS - CountAnswered(hoard) + (HOARD - CONNECTIONS_PER_ADDRESS) -
+                     CountAnswered(more) - CountAnswered(evenMore);
+    // The last address has a few of those kept. The idle one holds one too, and a sign-in may not yet have given its
+    // own back.
+    const int most = CONNECTIONS - KEPT_FOR_FEW - 1 + FEW;
+    EXPECT_LE(held, most);
+    EXPECT_GE(held, most - 1);
+    Record("quiet_sign_in_ms", quiet);
+    Record("hoarded_sign_in_ms", hoarded);
+    Record("crowded_sign_in_ms", crowded);
+    EXPECT_LE(hoarded, std::max(3 * quiet, BUSY_MACHINE_FLOOR));
+    EXPECT_LE(crowded, std::max(3 * quiet, BUSY_MACHINE_FLOOR));
+
+    // Silent since it opened: closed once a head's time is up.
+    EXPECT_EQ(idle.Read(), "");
+    const auto idleFor = Steady::now() - idleSince;
+    EXPECT_GE(idleFor, HEAD_TIME - 1s);
+    EXPECT_LE(idleFor, HEAD_TIME + 3s);
+}
+
+TEST_F(HoardTest, HeldBodiesTakeNoMoreMemoryThanAllowedAndAPlayerStillGetsIn) {
+    constexpr int ADDRESSES = 6;
+    constexpr int EACH = 40;
+    const Milliseconds quiet = SignInTime();
+    const double quietMegabytes = ResidentMegabytes();
+
+    // Each a cloud write that lacks its last byte.
+    const std::string head =
+        "PUT /db/users/x.json HTTP/1.1\r\nHost: t\r\nContent-Length: " + std::to_string(BODY_BYTES) + "\r\n\r\n";
+    const std::string body(BODY_BYTES - 1, ' ');
+    std::vector<Connections> holders;
+    for (int a = 0; a < ADDRESSES; ++a) {
+        const std::string from = "127.0.0." + std::to_string(20 + a);
+        holders.push_back(Open(EACH, from.c_str()));
+        for (const auto& connection : holders.back()) connection->Write(head + body);
+    }
+    const double heldMegabytes = SettledMegabytes();
+    const Milliseconds held = SignInTime();
+    RecordProperty("quiet_MB", fmt::format("{:.1f}", quietMegabytes));
+    RecordProperty("held_MB", fmt::format("{:.1f}", heldMegabytes));
+    Record("quiet_sign_in_ms", quiet);
+    Record("held_sign_in_ms", held);
+
+    EXPECT_LE(heldMegabytes - quietMegabytes, REQUEST_MEGABYTES + 16);
+    EXPECT_LE(held, std::max(3 * quiet, BUSY_MACHINE_FLOOR));
+    int refused = 0;
+    for (const Connections& connections : holders) {
+        for (const auto& connection : connections) {
+            pollfd readable{connection->handle(), POLLIN, 0};
+            if (poll(&readable, 1, 0) != 1) continue;
+            EXPECT_THAT(connection->Read(),
+                        testing::AnyOf(testing::StartsWith("HTTP/1.1 429"), testing::StartsWith("HTTP/1.1 503")));
+            ++refused;
+        }
+    }
+    EXPECT_GE(refused, ADDRESSES * EACH - static_cast<int>(REQUEST_MEGABYTES));
+}
+
+}  // namespace
+}  // namespace Testing
