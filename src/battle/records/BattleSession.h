@@ -32,6 +32,8 @@ public:
 
     // Of a course of this battle; null for any other, and for all of a stored battle.
     const CourseAllowance* AllowanceOf(int levelNum) const;
+    // When this side started the course; 0 before, and for a course of another battle.
+    std::int64_t LocalStartOf(int levelNum) const;
     // Whether the course comes after the current one, or right after it.
     bool IsAhead(int levelNum) const { return IndexOf(levelNum) > CurrentLevelIndex(); }
     bool IsNext(int levelNum) const { return IndexOf(levelNum) == CurrentLevelIndex() + 1; }
