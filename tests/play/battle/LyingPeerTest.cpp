@@ -61,7 +61,7 @@ protected:
     Testing::Rival peer{"Peer", url};
 };
 
-// On each course the peer claims finishes that no ball makes, and on the first it claims to play the last course too.
+// On each course the peer claims finishes that no ball makes, and on the second it claims to play the last one too.
 TEST_F(LyingPeerTest, NeitherRecordsThatNoGameSendsNorALaterCourseWinOrEndTheBattle) {
     Phone ann("Ann", folder.path(), url, 0);
     auto signUp = std::async(std::launch::async, &Phone::SignUp, &ann);
@@ -97,7 +97,7 @@ TEST_F(LyingPeerTest, NeitherRecordsThatNoGameSendsNorALaterCourseWinOrEndTheBat
         Tell(Ready, blank);
         AnnsRecord(Playing, course);
         Tell(Playing, blank);
-        if (index == 0) Tell(Playing, BattleLevelData(BattleLevelSave{.LevelNum = courses.back(), .TimeLimit = 90}));
+        if (index == 1) Tell(Playing, BattleLevelData(BattleLevelSave{.LevelNum = courses.back(), .TimeLimit = 90}));
 
         const std::int64_t start = AnnsRecord(Finished, course).TimeStart;
         const auto finish = [&](std::int64_t from, std::int64_t to, float limit, bool isCompleted = true) {
@@ -110,6 +110,7 @@ TEST_F(LyingPeerTest, NeitherRecordsThatNoGameSendsNorALaterCourseWinOrEndTheBat
             ++lies;
         }
         PaceUntil([] { return false; }, 0.5);
+        EXPECT_THAT(ann.game.Logged("On Message: Impossible record"), SizeIs(lies)) << "on course " << course;
         const std::int64_t now = RealNow();
         Tell(Finished, finish(start, now, 90), now);
     }
