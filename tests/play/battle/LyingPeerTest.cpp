@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <optional>
 #include <thread>
 
 #include "play/battle/Phone.h"
@@ -40,15 +41,15 @@ protected:
         return future.get();
     }
 
-    // What Ann has said of a course in that state; null until she has.
-    const Json* AnnSaid(PlayerState state, int course) const {
+    // What Ann has said of a course in that state; none until she has.
+    std::optional<Json> AnnSaid(PlayerState state, int course) const {
         for (const Json& said : peer.HeardOn(MessageChannel::PlayerState))
-            if (said["State"] == static_cast<int>(state) && said["Data"]["LevelNum"] == course) return &said;
-        return nullptr;
+            if (said["State"] == static_cast<int>(state) && said["Data"]["LevelNum"] == course) return said;
+        return std::nullopt;
     }
 
     BattleLevelData AnnsRecord(PlayerState state, int course) {
-        if (!PaceUntil([&] { return AnnSaid(state, course) != nullptr; }, 180))
+        if (!PaceUntil([&] { return AnnSaid(state, course).has_value(); }, 180))
             throw std::runtime_error(fmt::format("Ann never said {} on course {}", ToString(state), course));
         return BattleLevelData(FromJson<BattleLevelSave>((*AnnSaid(state, course))["Data"]));
     }
