@@ -12,7 +12,9 @@ public:
     using State = Golf::Battle::PlayerState;
     using Channel = Golf::Battle::MessageChannel;
 
-    explicit Rival(std::string playerName) : name(std::move(playerName)), client(NewClient()) {
+    // On the game server of the settings, or on the one at `serverUrl`.
+    explicit Rival(std::string playerName, std::string serverUrl = {})
+        : name(std::move(playerName)), url(std::move(serverUrl)), client(NewClient()) {
         client->OnMatchJoined.Add([this](const auto& match) { matchId = match->Id(); });
         client->OnMatchMessageRecieved.Add([this](const Golf::MultiPlayer::IOnlineMessage& message) {
             heard.push_back(Engine::Json::Parse(message.Message()));
@@ -26,7 +28,8 @@ public:
 
     void Connect() {
         const auto server = Platform::GameServerSettings::Load();
-        client->Connect(server.url, server.key, Golf::MultiPlayer::AuthType::CustomID, "rival-" + name, name);
+        client->Connect(url.empty() ? server.url : url, server.key, Golf::MultiPlayer::AuthType::CustomID,
+                        "rival-" + name, name);
     }
 
     void Search(const std::string& arenaId) {
@@ -43,13 +46,18 @@ public:
     // Holed the course just now, after that many seconds.
     void Finish(int levelNum, int seconds, int coins = 0) {
         const std::int64_t now = Golf::Battle::BattleClock::NowTimestamp();
+        FinishFrom(levelNum, now - seconds * 1000, seconds, coins);
+    }
+
+    // Holed the course that many seconds after the start, which the other side knows.
+    void FinishFrom(int levelNum, std::int64_t start, int seconds, int coins = 0) {
         const Golf::Battle::BattleLevelData record({.LevelNum = levelNum,
                                                     .CoinsCollected = coins,
-                                                    .TimeStart = now - seconds * 1000,
-                                                    .TimeEnd = now,
+                                                    .TimeStart = start,
+                                                    .TimeEnd = start + seconds * 1000,
                                                     .TimeLimit = 90,
                                                     .IsCompleted = true});
-        Say(State::Finished, &record);
+        Say(Golf::Battle::BattleStateMessage(State::Finished, &record, record.TimeEnd));
     }
 
     std::vector<Engine::Json> HeardOn(Channel channel) const {
@@ -65,6 +73,7 @@ public:
     }
 
     std::string name;
+    std::string url;
     Engine::Handle<Golf::MultiPlayer::NakamaClient> client;
     std::string matchId;
     std::vector<Engine::Json> heard;

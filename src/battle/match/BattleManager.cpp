@@ -14,6 +14,7 @@ using namespace MultiPlayer;
 namespace {
 
 constexpr float REJOIN_PERIOD = 2;
+constexpr float REJOIN_GLANCE = 0.1f;  // seconds between looks at an attempt under way
 
 std::string_view IdOf(const Sprite& avatar) {
     return std::string_view(avatar.name()).substr(avatar.name().rfind('/') + 1);
@@ -140,6 +141,10 @@ Routine BattleManager::KeepRejoining() {
         co_await Seconds(REJOIN_PERIOD);
         if (ConnectionStatus() == ConnectionStatus::Disconnected) Connect();
     }
+    // A network that came back just before has had one attempt, and it may still be on its way in.
+    for (float waited = 0; waited < REJOIN_ANSWER_TIME && ConnectionStatus() != ConnectionStatus::Disconnected;
+         waited += REJOIN_GLANCE)
+        co_await Seconds(REJOIN_GLANCE);
     FailBattle("Reconnect timeout");
 }
 

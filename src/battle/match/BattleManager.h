@@ -26,6 +26,8 @@ public:
     static constexpr int MAX_RECONNECT_ATTEMPT = 1;
     // Seconds for which a battle that has lost its connection tries to get back into its match.
     static constexpr float REJOIN_TIME = 20;
+    // Seconds that the attempt at the end of that time is given to get back in.
+    static constexpr float REJOIN_ANSWER_TIME = 5;
     // Seconds past a course's end for which the opponent's result is awaited. Then they count as gone.
     static constexpr float RESULT_GRACE_TIME = 10;
 
@@ -186,6 +188,8 @@ private:
     void Receive(const BattleLevelSyncMessage& message);
     void Receive(const BattleTimeSyncMessage& message);
     bool CheckOpponentCourse(const BattleStateMessage& message);
+    static bool IsFinishStamp(const BattleStateMessage& message, std::int64_t now);
+    bool IsSettled(const BattleStateMessage& message) const;
     bool TakeOpponentRecord(const BattleStateMessage& message);
 
     std::string GetRandomAvatar() const;

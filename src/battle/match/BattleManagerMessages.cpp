@@ -1,6 +1,5 @@
 // BattleManager: what is said to the opponent, and what is made of their answers.
 #include <algorithm>
-#include <span>
 
 #include "battle/match/BattleManager.h"
 #include "battle/match/LevelAgreement.h"
@@ -120,7 +119,8 @@ void BattleManager::Receive(const BattleStateMessage& message) {
     Log("{} State = {}", RECEIVED, ToString(message.State));
     const BattlePlayerPtr opponent = OpponentPlayer;  // a listener may end the match
     const int course = message.Data.LevelNum;         // 0 when the message has no record
-    if (CurrentLevel() && course != 0 && !CheckOpponentCourse(message)) return;
+    const bool isChecked = course != 0 || message.IsFinished();
+    if (CurrentLevel() && isChecked && (!CheckOpponentCourse(message) || IsSettled(message))) return;
 
     const bool hasRecord = message.State >= PlayerState::Playing;
     if (hasRecord && (!CurrentLevel() || !TakeOpponentRecord(message))) return;
@@ -128,7 +128,7 @@ void BattleManager::Receive(const BattleStateMessage& message) {
     // Whoever loads later has missed the other's Ready.
     const bool areBothReady = message.State == PlayerState::Ready && LocalPlayer->State == PlayerState::Ready;
     if (areBothReady && !std::exchange(hasAnsweredReady, true)) SendLocalState();
-    opponent->SetState(message.State, message.Created);
+    if (!message.IsFinished() || !opponent->IsFinished()) opponent->SetState(message.State, message.Created);
     // Only a course that the opponent names says where they are.
     if (CurrentLevel() && isReconnectingToMatch && course != 0) OnReconnectToMatch(course);
 }
@@ -137,38 +137,59 @@ void BattleManager::Receive(const BattleStateMessage& message) {
 bool BattleManager::CheckOpponentCourse(const BattleStateMessage& message) {
     const BattleLevelData& record = message.Data;
     const CourseAllowance* allowance = Session->AllowanceOf(record.LevelNum);
-    if (!allowance || !allowance->Allows(record, RESULT_GRACE_TIME)) {
+    const std::int64_t now = NowTimestamp();
+    const CourseAllowance::Moment moment{Session->LocalStartOf(record.LevelNum), now, RESULT_GRACE_TIME};
+    if (!allowance || !allowance->Allows(record, message.IsFinished(), moment) || !IsFinishStamp(message, now)) {
         LogError("On Message: Impossible record of level {}: {}", record.LevelNum, ToJson(record).Dump());
         return false;
     }
+    // Only one who has been away can find the opponent gone on without them.
     if (isReconnectingToMatch && record.LevelNum != CurrentLevel()->LevelNum) {
         // Once the course is over on both sides, the opponent may wait on the next one.
         const bool isWaiting = isCourseOver && message.State == PlayerState::Ready && Session->IsNext(record.LevelNum);
         OnReconnectToMatch(record.LevelNum, isWaiting);
         return false;
     }
-    // A Ready may come from the next course while this player still reads the result.
-    if (message.State < PlayerState::Playing || !Session->IsAhead(record.LevelNum)) return true;
-    Log("Opponent plays level {} while this player is on level {}", record.LevelNum, CurrentLevel()->LevelNum);
-    FailBattle("Opponent is playing next level");
+    // Both in sight of each other play one course, and the next is loaded only once it is over.
+    const bool isLoadedEarly = isCourseOver && Session->IsNext(record.LevelNum);
+    if (record.LevelNum == CurrentLevel()->LevelNum || isLoadedEarly) return true;
+    LogError("On Message: Record of level {} dropped, this player is on level {}", record.LevelNum,
+             CurrentLevel()->LevelNum);
     return false;
 }
 
-// False when the record is not of the current course. The late finish of an earlier one still counts in the total.
+// The moment of a finish cuts this side's time, so it is the record's own.
+bool BattleManager::IsFinishStamp(const BattleStateMessage& message, std::int64_t now) {
+    const std::int64_t window = BattleTimeExtensions::ToMilliseconds(CourseAllowance::START_WINDOW);
+    return !message.IsFinished() ||
+           (message.Data.TimeEnd - window <= message.Created && message.Created <= now + window);
+}
+
+// The first finish of a course, or the charge for leaving it, stands. Said again after a rejoin, the same finish
+// only tells where the opponent is.
+bool BattleManager::IsSettled(const BattleStateMessage& message) const {
+    const BattleLevelData& record = message.Data;
+    const BattleLevelData* held = Session->Opponent()->CurrentLevel();
+    if (!held || held->LevelNum != record.LevelNum || !held->IsCompleted) return false;
+    if (message.IsFinished() && ToJson(record) == ToJson(*held)) return false;
+    LogError("On Message: Level {} is settled, record dropped: {}", record.LevelNum, ToJson(record).Dump());
+    return true;
+}
+
+// False when the record is not of the current course: of the next one, loaded early.
 bool BattleManager::TakeOpponentRecord(const BattleStateMessage& message) {
     BattlePlayerSession& opponent = *Session->Opponent();
     const BattleLevelData& record = message.Data;
-    const bool isBlank = record.LevelNum == 0;
-    if (!isBlank && record.LevelNum != opponent.CurrentLevel()->LevelNum) {
-        const auto earlier = std::span(opponent.Levels).first(opponent.CurrentLevelIndex);
-        const auto level = std::ranges::find(earlier, record.LevelNum, &BattleLevelData::LevelNum);
-        if (level != earlier.end() && record.IsCompleted) *level = record;
-        return false;
-    }
+    if (record.LevelNum == 0) return true;
+    if (record.LevelNum != opponent.CurrentLevel()->LevelNum) return false;
+    if (opponent.CurrentLevel()->IsCompleted) return true;
 
-    // `Playing` is sent before the timer starts, and must not stop one that has started here meanwhile.
+    // `Playing` is sent before the timer starts, and must not stop one that has started here meanwhile. A start
+    // that cannot be checked yet is this side's, once it comes.
     const bool isStale = opponent.IsTimerStarted() && record.TimeStart == 0;
-    if (!isBlank && !isStale && (message.IsFinished() || !isCourseOver)) opponent.UpdateLevelData(record);
+    BattleLevelData taken = record;
+    if (Session->LocalStartOf(record.LevelNum) == 0) taken.TimeStart = 0;
+    if (!isStale && (message.IsFinished() || !isCourseOver)) opponent.UpdateLevelData(taken);
     if (message.IsFinished()) opponent.CompleteLevel();
     return true;
 }

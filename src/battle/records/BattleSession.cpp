@@ -53,6 +53,11 @@ int BattleSession::IndexOf(int levelNum) const {
     return found ? static_cast<int>(found - allowances.data()) : -1;
 }
 
+std::int64_t BattleSession::LocalStartOf(int levelNum) const {
+    const int index = IndexOf(levelNum);
+    return local && index >= 0 && index < local->LevelCount() ? local->Levels[index].TimeStart : 0;
+}
+
 bool BattleSession::IsExpired() const {
     return TimeEnded == 0 || BattleClock::NowTimestamp() >= TimeEnded;
 }

@@ -32,8 +32,9 @@ public:
 
     // Of a course of this battle; null for any other, and for all of a stored battle.
     const CourseAllowance* AllowanceOf(int levelNum) const;
-    // Whether the course comes after the current one, or right after it.
-    bool IsAhead(int levelNum) const { return IndexOf(levelNum) > CurrentLevelIndex(); }
+    // When this side started the course; 0 before, and for a course of another battle.
+    std::int64_t LocalStartOf(int levelNum) const;
+    // Whether the course comes right after the current one.
     bool IsNext(int levelNum) const { return IndexOf(levelNum) == CurrentLevelIndex() + 1; }
     int CurrentLevelIndex() const { return local ? local->CurrentLevelIndex : 0; }
     BattleLevelData* CurrentLevel() const { return local ? local->CurrentLevel() : nullptr; }

@@ -36,6 +36,9 @@ struct TrackData {
     // The most coins that a battle can lay out here: the coin pick-ups, and the richest of the spawners' choices (each
     // spawner lays the pack of the same number, or its last). Unlike `coinsCount`, a pack counts all of its coins.
     int MostCoins() const;
+    // World units that any ball must cover to be holed: from the start part, wherever on it the tee lies, to the
+    // nearest cup or teleport. Through walls and over gaps, so every way round is longer.
+    float ShortestWayToCup() const;
     // Refills the parts, the decorations and the coin count from a live course.
     void UpdateFromTrack(TrackConstructor& track);
 

@@ -4,6 +4,7 @@
 
 #include "battle/ball/BattleBall.h"
 #include "battle/match/BattleManager.h"
+#include "engine/physics/simulation/BallMotion.h"
 #include "foundation/events/EventsController.h"
 #include "foundation/progress/ProgressManager.h"
 #include "support/FakeGameFlow.h"
@@ -25,7 +26,8 @@ protected:
         auto& catalogue = World::TracksContainer::instance();
         catalogue.packs.clear();
         catalogue.Put("Quest", {.num = 1});
-        for (int num = 201; num <= 206; ++num) catalogue.Put("Battle", {.num = num, .parts = {CoinsPart()}});
+        for (int num = 201; num <= 206; ++num)
+            catalogue.Put("Battle", {.num = num, .parts = {CoinsPart(), FinishPart()}});
 
         ProgressManager::playerData().UserId = "player-ann";
         battle.ServerUrl = server().url();
@@ -53,6 +55,15 @@ protected:
         World::ItemOnTrackData spawner{.id = "CoinsSpawner", .packs = {{std::vector(2, Vec3(0))}}};
         spawner.packs.push_back({std::vector(5, Vec3(0))});
         return {.pickUps = {{.id = "Coin"}, spawner}};
+    }
+
+    // Seconds that no ball can beat from the tee to the cup.
+    static constexpr float FASTEST_FINISH = 30 / Engine::BallMotion::MAX_SPEED;
+
+    // Its cup 30 units from the start part, which has no size.
+    static World::TrackPartData FinishPart() {
+        const TransformStruct there{.localPosition = Vec3(0, 0, -30), .localScale = Vec3(1), .active = true};
+        return {.id = "Finish", .transform = there, .obstacles = {{.id = "FinishHole"}}};
     }
 
     // What has happened since the last call, once the messages on their way have come.

@@ -71,6 +71,7 @@ TEST_F(CourseFlowTest, LeavingEndsTheWaitOfAPlayerWhoHasFinished) {
 TEST_F(CourseFlowTest, AResultThatIsOutIsNeitherChangedNorRepeatedByTheOpponentsLeaving) {
     Play();
     battle.CompleteLevelForLocal();
+    Step(7);
     bob.Finish(203, 7);
     bob.Finish(203, 7);
     bob.client->LeaveMatch();
@@ -93,11 +94,12 @@ TEST_F(CourseFlowTest, AnOpponentWhoComesBackIsToldHowThingsStandAndAwaitedAgain
     Step(A_MOMENT);
     battle.CompleteLevelForLocal();
     EXPECT_THAT(News(), ElementsAre("opponent left"));
-    bob.Finish(203, 1);
+    Step(2);
+    bob.FinishFrom(203, mine().TimeStart, 2);
     EXPECT_THAT(News(), ElementsAre("opponent finished", "result"));
 }
 
-TEST_F(CourseFlowTest, ASilentOpponentIsGivenUpAndTheirLateFinishDoesNotEndTheNextCourse) {
+TEST_F(CourseFlowTest, ASilentOpponentIsGivenUpAndTheirLateFinishChangesNothing) {
     Play();
     battle.CompleteLevelForLocal();
     Step(10 + BattleManager::RESULT_GRACE_TIME - 1);
@@ -107,10 +109,10 @@ TEST_F(CourseFlowTest, ASilentOpponentIsGivenUpAndTheirLateFinishDoesNotEndTheNe
 
     battle.StartNextLevel();
     StartCourse();
-    bob.Finish(203, 9);
+    bob.FinishFrom(203, battle.Session->Local()->Levels[0].TimeStart, 9);
     EXPECT_THAT(News(), IsEmpty());
     EXPECT_FALSE(mine().IsTimeDecreased);
-    EXPECT_FLOAT_EQ(battle.Session->Opponent()->Levels[0].TimePlayed(), 9);
+    EXPECT_FLOAT_EQ(battle.Session->Opponent()->Levels[0].TimePlayed(), 90) << "the charge for leaving stands";
 }
 
 TEST_F(CourseFlowTest, APositionFromBeforeTheLastShotIsIgnored) {

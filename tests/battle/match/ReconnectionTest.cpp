@@ -57,7 +57,7 @@ TEST_F(ReconnectionTest, FinishesThatWereMissedOnEitherSideAreMadeUp) {
     Step(A_MOMENT);
     bob.heard.clear();
     DropAndReturn();
-    bob.Finish(203, 3);
+    bob.FinishFrom(203, mine().TimeStart, 2);
     EXPECT_THAT(News(), UnorderedElementsAre("opponent finished", "result", "rejoined"));
     EXPECT_THAT(bob.HeardStates(), Each(Finished));
 }
@@ -65,7 +65,7 @@ TEST_F(ReconnectionTest, FinishesThatWereMissedOnEitherSideAreMadeUp) {
 TEST_F(ReconnectionTest, ABattleThatHasMovedOnIsOver) {
     Play();
     DropAndReturn();
-    const BattleLevelData next({.LevelNum = 201});
+    const BattleLevelData next({.LevelNum = 201, .TimeLimit = 90});
     bob.Say(Playing, &next);
     EXPECT_THAT(News(), ElementsAre("ended: Opponent is playing next level"));
 
@@ -94,7 +94,8 @@ TEST_F(ReconnectionTest, AnOpponentReadyOnALaterCourseEndsTheBattleUnpaid) {
 TEST_F(ReconnectionTest, AnOpponentWaitingOnTheNextCourseIsRejoined) {
     Play();
     battle.CompleteLevelForLocal();
-    bob.Finish(203, 3);
+    Step(2);
+    bob.Finish(203, 2);
     ASSERT_THAT(News(), Contains("result"));
     bob.heard.clear();
     DropAndReturn();
@@ -116,7 +117,7 @@ TEST_F(ReconnectionTest, AReadyNamesItsCourseForWhoeverComesBack) {
 TEST_F(ReconnectionTest, ALostBattleSaysSoAgainWhenItsAlertMayBeGone) {
     Play();
     DropAndReturn();
-    const BattleLevelData next({.LevelNum = 201});
+    const BattleLevelData next({.LevelNum = 201, .TimeLimit = 90});
     bob.Say(Playing, &next);
     ASSERT_THAT(News(), ElementsAre(StartsWith("ended")));
 
@@ -143,6 +144,23 @@ TEST_F(ReconnectionTest, AConnectionThatReturnsBehindTheLoadingScreenIsRejoined)
     bob.Say(Ready, &theirs());
     EXPECT_THAT(News(), ElementsAre("rejoined"));
     EXPECT_TRUE(battle.IsAllPlayersReady());
+}
+
+// Attempts come every 2 s, and the one at the end of the rejoin time must be let finish. Only this player's line is
+// down: the server is out of its reach, while Bob keeps the match.
+TEST_F(ReconnectionTest, ALineThatIsBackWithinTheRejoinTimeRejoins) {
+    Play();
+    const std::string reachable = battle.ServerUrl;
+    battle.ServerUrl = "http://127.0.0.1:1";
+    battle.client->Disconnect();
+    Step(BattleManager::REJOIN_TIME - 0.8);
+    ASSERT_THAT(News(), AllOf(Not(IsEmpty()), Each(Eq("connection failed"))));
+    battle.ServerUrl = reachable;
+    ASSERT_TRUE(StepUntil([this] { return !bob.HeardStates().empty(); }, 3));
+    bob.Say(Playing, &theirs());
+    EXPECT_THAT(News(), ElementsAre("rejoined"));
+    Step(BattleManager::REJOIN_ANSWER_TIME);
+    EXPECT_THAT(News(), IsEmpty());
 }
 
 TEST_F(ReconnectionTest, ABattleGivesUpOnAServerThatStaysAway) {

@@ -43,58 +43,164 @@ TEST_F(UntrustedPeerTest, UnusableMessagesChangeNothing) {
     EXPECT_THAT(News(), ElementsAre("Cool"));
 }
 
-// Both phones know the course, so a record is held to what it allows.
+// Both phones know the course, and both start it together, so a record is held to what the course and this side's
+// clock allow.
 TEST_F(UntrustedPeerTest, ImpossibleRecordsAreRefusedAndTheBattleGoesOn) {
     Play();
+    Step(10);
+    const std::int64_t start = mine().TimeStart;
     const std::int64_t now = BattleClock::NowTimestamp();
     const BattleLevelSave honest{.LevelNum = 203,
                                  .HitsUsed = 9,
                                  .HitsTotal = 5,
                                  .CoinsCollected = MOST_COINS,
-                                 .TimeStart = now - 20'000,
-                                 .TimeEnd = now,
+                                 .TimeStart = start,
+                                 .TimeEnd = start + 9'000,
                                  .TimeLimit = 90,
                                  .IsCompleted = true};
-    const auto lie = [&](const char* what, auto change) {
+    struct Lie {
+        const char* what;
+        BattleLevelData record;
+        bool isOnlyAsAFinish = false;
+        std::int64_t created = 0;  // of the Finished; its finish when 0
+    };
+    const auto lie = [&](const char* what, auto change, bool isOnlyAsAFinish = false, std::int64_t created = 0) {
         BattleLevelData record(honest);
         change(record);
-        return std::pair(what, record);
+        return Lie{what, record, isOnlyAsAFinish, created};
     };
-    const std::pair<const char*, BattleLevelData> lies[] = {
+    const std::int64_t floor = BattleTimeExtensions::ToMilliseconds(FASTEST_FINISH);
+    const Lie lies[] = {
         lie("a coin more than the course holds", [](auto& record) { ++record.CoinsCollected; }),
         lie("ten thousand coins", [](auto& record) { record.CoinsCollected = 10'000; }),
         lie("more hits than the course gives", [](auto& record) { record.HitsTotal = 6; }),
         lie("a longer limit", [](auto& record) { record.TimeLimit = 101; }),
+        lie("no limit", [](auto& record) { record.TimeLimit = 0; }),
+        lie("a limit below the finish cut", [](auto& record) { record.TimeLimit = 9.9f; }),
         lie("a finish before the start", [&](auto& record) { record.TimeEnd = record.TimeStart - 1; }),
         lie("a finish without a start", [](auto& record) { record.TimeStart = 0; }),
-        lie("a finish long after the limit", [&](auto& record) { record.TimeStart = now - 200'000; }),
+        lie("a finish long after the limit", [&](auto& record) { record.TimeEnd = start + 101'000; }),
+        lie("a finish in a millisecond", [&](auto& record) { record.TimeEnd = start + 1; }),
+        lie("a finish quicker than a ball", [&](auto& record) { record.TimeEnd = start + floor - 1; }),
+        lie("a finish that is yet to come", [&](auto& record) { record.TimeEnd = now + 60'000; }),
+        lie("a start in 1970", [](auto& record) { record.TimeStart = 1'000; }),
+        lie("a start before this side's", [&](auto& record) { record.TimeStart = start - 4'000; }),
+        lie("a start after this side's", [&](auto& record) { record.TimeStart = start + 4'000; }),
+        lie("a start in the year 5138 and no finish",
+            [](auto& record) {
+                record = BattleLevelData({.LevelNum = 203, .TimeStart = 100'000'000'000'000, .TimeLimit = 90});
+            }),
         lie("a course outside the battle", [](auto& record) { record.LevelNum = 206; }),
+        lie(
+            "a finish that is not complete", [](auto& record) { record.IsCompleted = false; }, true),
+        lie(
+            "a finish stamped before it", [](auto&) {}, true, start + 1'000),
+        lie(
+            "a finish stamped in the future", [](auto&) {}, true, now + 60'000),
+        lie(
+            "no record at all", [](auto& record) { record = BattleLevelData(); }, true),
     };
-    for (const auto& [what, record] : lies) {
+    int refused = 0;
+    for (const Lie& said : lies) {
         for (const PlayerState state : {Playing, Finished}) {
-            bob.Say(state, &record);
-            EXPECT_THAT(News(), IsEmpty()) << what;
-            EXPECT_EQ(battle.OpponentPlayer->State, Ready) << what;
-            EXPECT_EQ(theirs().CoinsCollected, 0) << what;
+            if (said.isOnlyAsAFinish && state != Finished) continue;
+            BattleStateMessage message(state, &said.record, said.created ? said.created : said.record.TimeEnd);
+            bob.Say(message);
+            ++refused;
+            EXPECT_THAT(News(), IsEmpty()) << said.what;
+            EXPECT_EQ(battle.OpponentPlayer->State, Ready) << said.what;
+            EXPECT_EQ(theirs().CoinsCollected, 0) << said.what;
+            EXPECT_FALSE(theirs().IsCompleted) << said.what;
+            EXPECT_EQ(log.Count("On Message: Impossible record"), refused) << said.what;
         }
     }
-    EXPECT_EQ(log.Count("On Message: Impossible record"), 2 * std::size(lies));
 
     const BattleLevelData truth(honest);
-    bob.Say(Finished, &truth);
+    bob.Say(BattleStateMessage(Finished, &truth, truth.TimeEnd));
     EXPECT_THAT(News(), ElementsAre("opponent finished"));
     EXPECT_EQ(theirs().CoinsCollected, MOST_COINS);
+    EXPECT_FLOAT_EQ(theirs().TimePlayed(), 9);
 }
 
-// The opponent has gone on without this player, who had dropped out of their sight.
-TEST_F(UntrustedPeerTest, ARecordOfALaterCourseEndsTheBattleUnpaid) {
+// A record that comes after the course is settled changes nothing of it: neither a finish nor a charge for leaving.
+TEST_F(UntrustedPeerTest, TheFirstFinishOfACourseStands) {
     Play();
-    const BattleLevelData next({.LevelNum = 205, .TimeLimit = 90});
-    bob.Say(Playing, &next);
-    EXPECT_THAT(News(), ElementsAre("ended: Opponent is playing next level"));
+    Step(10);
+    const std::int64_t start = mine().TimeStart;
+    const auto record = [&](int seconds, bool isCompleted = true) {
+        return BattleLevelData({.LevelNum = 203,
+                                .TimeStart = start,
+                                .TimeEnd = isCompleted ? start + seconds * 1000 : 0,
+                                .TimeLimit = 90,
+                                .IsCompleted = isCompleted});
+    };
+    const BattleLevelData first = record(9);
+    bob.Say(BattleStateMessage(Finished, &first, first.TimeEnd));
+    ASSERT_THAT(News(), ElementsAre("opponent finished"));
 
+    const std::pair<PlayerState, BattleLevelData> later[] = {
+        {Finished, record(2)}, {Playing, record(2)}, {Playing, record(0, false)}, {Ready, record(2)}};
+    for (const auto& [state, said] : later) {
+        bob.Say(BattleStateMessage(state, &said, said.TimeEnd));
+        EXPECT_THAT(News(), IsEmpty()) << ToString(state);
+        EXPECT_FLOAT_EQ(theirs().TimePlayed(), 9) << ToString(state);
+        EXPECT_EQ(battle.OpponentPlayer->State, Finished) << ToString(state);
+    }
+    EXPECT_EQ(log.Count("is settled, record dropped"), std::size(later));
+    bob.Say(BattleStateMessage(Finished, &first, first.TimeEnd));
+    EXPECT_THAT(News(), IsEmpty()) << "the same finish again tells nothing new";
+
+    // Said on the next course, the last one's finish is of another course.
     battle.CompleteLevelForLocal();
-    EXPECT_THAT(News(), Not(Contains("result"))) << "a lost battle pays nothing";
+    ASSERT_THAT(News(), ElementsAre("result"));
+    battle.StartNextLevel();
+    StartCourse();
+    const BattleLevelData quicker = record(2);
+    bob.Say(BattleStateMessage(Finished, &quicker, quicker.TimeEnd));
+    EXPECT_THAT(News(), IsEmpty());
+    EXPECT_FLOAT_EQ(battle.Session->Opponent()->Levels[0].TimePlayed(), 9);
+    EXPECT_EQ(battle.OpponentPlayer->State, Ready) << "loaded the next course";
+}
+
+TEST_F(UntrustedPeerTest, TheChargeForLeavingACourseStands) {
+    Play();
+    bob.client->Disconnect();
+    EXPECT_THAT(News(), ElementsAre("opponent left"));
+    battle.CompleteLevelForLocal();
+    EXPECT_THAT(News(), ElementsAre("result"));
+
+    bob.Connect();
+    Step(A_MOMENT);
+    bob.client->JoinMatch(bob.matchId);
+    Step(3);
+    ASSERT_THAT(bob.HeardStates(), Contains(Finished)) << "back in the match";
+    bob.FinishFrom(203, mine().TimeStart, 2);
+    EXPECT_THAT(News(), IsEmpty());
+    EXPECT_TRUE(log.Has("is settled, record dropped"));
+    EXPECT_FLOAT_EQ(theirs().TimePlayed(), 90);
+}
+
+// While both are in the match, whoever names another course is not where they say: only a rejoin can find that.
+TEST_F(UntrustedPeerTest, ARecordOfAnotherCourseIsDroppedAndTheBattleGoesOn) {
+    Play();
+    const BattleLevelData later({.LevelNum = 205, .TimeLimit = 90});
+    const BattleLevelData next({.LevelNum = 201, .TimeLimit = 90});
+    const std::pair<PlayerState, const BattleLevelData*> claims[] = {
+        {Playing, &later}, {Playing, &next}, {Ready, &later}, {Ready, &next}};
+    for (const auto& [state, record] : claims) {
+        bob.Say(state, record);
+        EXPECT_THAT(News(), IsEmpty()) << ToString(state) << " " << record->LevelNum;
+        EXPECT_EQ(battle.OpponentPlayer->State, Ready);
+    }
+    EXPECT_EQ(log.Count("dropped, this player is on level 203"), std::size(claims));
+
+    Step(2);
+    bob.Finish(203, 2);
+    battle.CompleteLevelForLocal();
+    EXPECT_THAT(News(), ElementsAre("opponent finished", "result"));
+    bob.Say(Ready, &next);
+    EXPECT_THAT(News(), IsEmpty());
+    EXPECT_EQ(battle.OpponentPlayer->State, Ready) << "has loaded the next course while this player reads the result";
 }
 
 TEST_F(UntrustedPeerTest, CoursesThatCannotBePlayedAreNotAgreedTo) {

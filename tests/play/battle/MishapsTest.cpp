@@ -52,7 +52,7 @@ TEST_F(MishapsTest, ADroppedConnectionRejoinsAndPlayGoesOn) {
     EXPECT_THAT(Look()["windows"], Json(Json::Array()));
 
     player.HoleOut();
-    bob.Finish(201, 5);
+    bob.FinishFrom(201, mine().TimeStart, 1);
     UntilWindow("WindowBattleResult");
     EXPECT_THAT(bob.HeardOn(MessageChannel::Shoot), Not(IsEmpty()));
     EXPECT_EQ(bob.HeardStates().back(), Finished);

@@ -10,7 +10,6 @@ namespace {
 // With these, impulses of 2, 5, 10 and 20 roll 0.94, 2.87, 6.27 and 13.22 units.
 constexpr float DRAG = 1.4f;                // Share of the speed lost per second.
 constexpr float ROLLING_RESISTANCE = 0.5f;  // Speed lost per second on the ground.
-constexpr float MAX_SPEED = 25;
 // Upward speed in the air. Uncapped, a full shot flies far above a ramp's crest and hops off the cup's rim.
 constexpr float LIFT_CAP = 1;
 // The y of a normal that still counts as level.
@@ -85,7 +84,7 @@ void BallMotion::ApplyDrag(const Contact* floor) {
     if (speed == 0) return;
     const float dragScale = floor ? floor->proxy->collider->material.dragScale : 1;
     const float slowed = speed * (1 - DRAG * dragScale * SUBSTEP) - (floor ? ROLLING_RESISTANCE * SUBSTEP : 0);
-    velocity *= std::clamp(slowed, 0.0f, MAX_SPEED) / speed;
+    velocity *= std::clamp(slowed, 0.0f, BallMotion::MAX_SPEED) / speed;
 }
 
 void BallMotion::CapLift() {

@@ -9,6 +9,9 @@ namespace Engine {
 // The simulated state of a ball, and the rules that carry it through a step.
 class BallMotion {
 public:
+    // Units a second. The drag before each substep holds every ball to it, whatever pushed it.
+    static constexpr float MAX_SPEED = 25;
+
     explicit BallMotion(Rigidbody& ball) : surroundings(ball) {}
 
     Vec3 position;
