@@ -64,13 +64,15 @@ File OpenRegular(const fs::path& path, int flags, mode_t mode, const char* fileM
 }
 
 File Open(const fs::path& path, const char* mode, std::error_code& error) {
-    const int flags = mode[0] == 'r' ? O_RDONLY : O_WRONLY | O_CREAT | (mode[0] == 'a' ? O_APPEND : O_TRUNC);
+    // A draft is made anew: a link left in its place would carry the bytes to wherever it points.
+    const int flags =
+        mode[0] == 'r' ? O_RDONLY : O_WRONLY | O_CREAT | (mode[0] == 'a' ? O_APPEND : O_TRUNC | O_NOFOLLOW);
     return OpenRegular(path, flags, 0666, mode, error);
 }
 
 // Made so from the start: a file that is opened first and narrowed after could be read in between.
 File OpenOwnerOnly(const fs::path& path, std::error_code& error) {
-    File file = OpenRegular(path, O_WRONLY | O_CREAT | O_TRUNC, OWNER_ONLY, "wb", error);
+    File file = OpenRegular(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, OWNER_ONLY, "wb", error);
     // The file may have been there before, with a wider mode.
     struct stat status {};
     const bool isWide = file && fstat(fileno(file.get()), &status) == 0 && (status.st_mode & 0777) != OWNER_ONLY;

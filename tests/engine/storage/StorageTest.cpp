@@ -210,6 +210,14 @@ TEST_F(Storage, OnlyRegularFilesAreReadOrWritten) {
     EXPECT_TRUE(log.Has(pipe.string() + ": not a regular file"));
     EXPECT_FALSE(Files::Append("/dev/null", "line"));
     EXPECT_TRUE(log.Has("/dev/null: not a regular file"));
+    // Nor does a link left where the draft is made carry the bytes elsewhere.
+    const auto elsewhere = folder / "elsewhere";
+    Files::Write(elsewhere, "theirs");
+    std::filesystem::create_symlink(elsewhere, folder / "mine.new");
+    EXPECT_FALSE(Files::Write(folder / "mine", "mine"));
+    EXPECT_TRUE(Files::Write(folder / "mine", "mine"));
+    EXPECT_EQ(Files::Read(elsewhere), "theirs");
+    EXPECT_EQ(Files::Read(folder / "mine"), "mine");
     // A whole write replaces what stood there, whatever it was.
     EXPECT_TRUE(Files::Write(pipe, "now a file"));
     EXPECT_EQ(Files::Read(pipe), "now a file");
