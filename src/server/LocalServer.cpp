@@ -83,7 +83,7 @@ public:
         : wallClock(options.clock ? options.clock : Read<std::chrono::system_clock>),
           intervalClock(options.clock ? options.clock : Read<std::chrono::steady_clock>),
           folder(options.dataDir),
-          database(folder.path() / DATABASE_FILE, !options.isDisposable),
+          database(folder.path() / DATABASE_FILE, !options.isDisposable, options.isStopping),
           keys(database),
           accountIds(options.idSeed),
           cloudTokens(keys, wallClock),

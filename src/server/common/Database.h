@@ -43,9 +43,15 @@ public:
     using Values = std::initializer_list<std::variant<std::string_view, std::int64_t>>;
     using Row = std::vector<std::string>;
 
+    // Thrown by the constructor when `isStopping` said so during its check.
+    struct Stopped : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+
     // `waitsForDisk` false trades safety in a power cut for speed. Throws std::runtime_error, in one line that names
-    // the file and says how to recover it, when the file is damaged, cut short or no regular file.
-    Database(const std::filesystem::path& file, bool waitsForDisk);
+    // the file and says how to recover it, when the file is damaged, cut short, no regular file or cannot be written.
+    // The check of every page and index is stopped when `isStopping`, asked now and then, answers true.
+    Database(const std::filesystem::path& file, bool waitsForDisk, const std::function<bool()>& isStopping = {});
 
     const std::filesystem::path& path() const { return file; }
     // Whether the file was made by this start, rather than found.
@@ -65,7 +71,7 @@ public:
 
 private:
     void Check(int result) const;
-    void CheckWhole();
+    void CheckWhole(const std::function<bool()>& isStopping);
 
     std::filesystem::path file;
     bool wasMade = false;
