@@ -102,7 +102,7 @@ Database::Database(const std::filesystem::path& file, bool waitsForDisk, const s
 std::vector<Database::Row> Database::Run(Sql sql, Values values) {
     sqlite3_stmt* statement = nullptr;
     // Every statement is a literal that the tests have run, so one that does not fit the tables means that they
-    // are damaged: a column renamed, say, which the quick check does not look for.
+    // are damaged: a column renamed, say, which the integrity check does not look for.
     const int prepared = sqlite3_prepare_v2(connection.get(), sql.text, -1, &statement, nullptr);
     if ((prepared & 0xff) == SQLITE_ERROR)
         throw DamagedRecord("the schema of " + file.filename().string(), Printable(sqlite3_errmsg(connection.get())));
@@ -197,7 +197,7 @@ void Database::Check(int result) const {
     const int kind = result & 0xff;
     if (kind == SQLITE_CORRUPT || kind == SQLITE_NOTADB)
         throw DamagedRecord("a page of " + file.filename().string(), Printable(sqlite3_errmsg(connection.get())));
-    throw std::runtime_error(std::string("SQLite: ") + sqlite3_errmsg(connection.get()));
+    throw DatabaseFailure(std::string("SQLite: ") + sqlite3_errmsg(connection.get()));
 }
 
 }  // namespace Server

@@ -31,8 +31,14 @@ private:
     std::string why;
 };
 
+// A failure of SQLite other than damage: the disk full, the file locked by another program, a read that failed.
+class DatabaseFailure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 // The server's SQLite file. A statement is a literal and its values are bound, so no input ever becomes SQL.
-// Failures throw std::runtime_error, and a damaged page DamagedRecord. For one thread at a time.
+// Failures throw DatabaseFailure, and a damaged page DamagedRecord. For one thread at a time.
 class Database {
 public:
     // Only a literal converts to this.

@@ -176,6 +176,17 @@ TEST(ServerFolderTest, OnlyRegularFilesAreOpenedAsTheDatabaseOrItsLog) {
               "0 cloud accounts and 0 game-server accounts in " + (data / "server.sqlite").string());
 }
 
+// Another program writing to it past the wait for its lock: not damage, but the line still names the file.
+TEST(ServerFolderTest, DatabaseThatAnotherProgramHoldsIsNamed) {
+    const TempFolder folder;
+    { const Server::LocalServer made(On(folder.path())); }
+    Server::Database holder(folder / "server.sqlite", false);
+    holder.Run("BEGIN EXCLUSIVE");
+    EXPECT_THAT([&] { Server::LocalServer(On(folder.path())); },
+                testing::ThrowsMessage<std::runtime_error>(testing::StrEq(
+                    "Can't open " + (folder / "server.sqlite").string() + ": SQLite: database is locked")));
+}
+
 // The check reads all of the file, which takes seconds for a large one: a stop asked for meanwhile ends it.
 TEST(ServerFolderTest, StopAskedForDuringTheCheckEndsTheStart) {
     const TempFolder folder;
