@@ -83,7 +83,7 @@ public:
         : wallClock(options.clock ? options.clock : Read<std::chrono::system_clock>),
           intervalClock(options.clock ? options.clock : Read<std::chrono::steady_clock>),
           folder(options.dataDir),
-          database(folder.path() / DATABASE_FILE, !options.isDisposable),
+          database(folder.path() / DATABASE_FILE, !options.isDisposable, options.isStopping),
           keys(database),
           accountIds(options.idSeed),
           cloudTokens(keys, wallClock),
@@ -172,10 +172,13 @@ private:
     HttpServer http;  // Last, so that its threads stop before anything that they use is gone.
 };
 
-// Each service makes the tables that it needs at the start, and finds there what damage the quick check missed.
+// Each service makes the tables that it needs at the start, and finds there what damage the integrity check missed.
 LocalServer::LocalServer(ServerOptions options) try : services(std::make_unique<Services>(options)) {
 } catch (const DamagedRecord& damage) {
     throw Database::Unusable(std::filesystem::absolute(options.dataDir) / DATABASE_FILE, damage);
+} catch (const DatabaseFailure& failure) {
+    const std::filesystem::path file = std::filesystem::absolute(options.dataDir) / DATABASE_FILE;
+    throw std::runtime_error("Can't open " + file.string() + ": " + failure.what());
 }
 
 LocalServer::~LocalServer() = default;

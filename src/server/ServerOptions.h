@@ -89,6 +89,9 @@ struct ServerOptions {
 
     // PBKDF2 rounds of a new password hash; by default those that `isDisposable` implies.
     std::optional<int> passwordIterations;
+
+    // Asked now and then during the start's check of the database, which reads all of it: true stops the start.
+    std::function<bool()> isStopping;
 };
 
 }  // namespace Server

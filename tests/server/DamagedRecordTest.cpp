@@ -1,4 +1,4 @@
-// Records that the server's quick check at the start cannot see as damaged, met by a request.
+// Records that the server's integrity check at the start cannot see as damaged, met by a request.
 #include <fstream>
 
 #include "ServerTest.h"
@@ -75,13 +75,14 @@ TEST_F(DamagedRecordTest, CloudCopyOrAccountThatCannotBeReadIsRefusedAndNamed) {
     EXPECT_EQ(stored.at(0), R"({"Levels")");
 }
 
-// The id in the row no longer matches the one in its index: the login is taken, but leads to no account.
-TEST_F(DamagedRecordTest, GameServerAccountThatItsLoginCannotReachIsRefusedAndNamed) {
+// The id in the row no longer matches the one in its index: the login would be taken, but lead to no account, so the
+// start is refused rather than the player's account made anew.
+TEST_F(DamagedRecordTest, GameServerAccountThatItsLoginCannotReachRefusesTheStart) {
     const std::string body = R"({"id":"player-one"})";
     const std::string path = "/v2/account/authenticate/custom";
     ASSERT_EQ(Call("POST", path, body, {GameServerAuthorization()}).status, 200);
     std::string damagedId;
-    Change([&] {
+    const auto damage = [&] {
         const auto [page, pageSize, id] = [&] {
             Server::Database database(DatabaseFile(), false);
             const auto row = database.FindRow(R"(SELECT rootpage, (SELECT page_size FROM pragma_page_size()),
@@ -98,16 +99,14 @@ TEST_F(DamagedRecordTest, GameServerAccountThatItsLoginCannotReachIsRefusedAndNa
         damagedId.back() = damagedId.back() == '0' ? '1' : '0';
         file.seekp((page - 1) * pageSize + std::streamoff(at));
         file.write(damagedId.data(), std::ssize(damagedId));
-    });
+    };
 
-    testing::internal::CaptureStderr();
-    const Answer signIn = Call("POST", path, body, {GameServerAuthorization()});
-    const std::string logged = testing::internal::GetCapturedStderr();
-    ExpectRefused(signIn, R"({"code":13,"message":"Internal error"})", logged,
-                  "the game-server account '" + damagedId + "'");
+    EXPECT_THAT([&] { Change(damage); },
+                testing::ThrowsMessage<std::runtime_error>(testing::AllOf(
+                    testing::StartsWith(DatabaseFile().string() + " is damaged ("), HasSubstr(".recover"))));
 }
 
-// As when a byte of a column's name has changed: the quick check at the start passes, and the statements fail.
+// As when a byte of a column's name has changed: the integrity check at the start passes, and the statements fail.
 TEST_F(DamagedRecordTest, TablesThatNoLongerFitTheServersStatementsAreRefusedAndNamed) {
     const std::string body = R"({"id":"player-one"})";
     const std::string path = "/v2/account/authenticate/custom";

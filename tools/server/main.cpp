@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "server/LocalServer.h"
+#include "server/common/Database.h"
 #include "server/common/Json.h"
 
 namespace {
@@ -41,7 +42,7 @@ void SetAddress(Server::ServerOptions& options, const std::string& address) {
     std::erase_if(options.host, [](char c) { return c == '[' || c == ']'; });
 }
 
-void ServeUntilStopped(const Server::ServerOptions& options) {
+void ServeUntilStopped(Server::ServerOptions options) {
     // Blocked before the server starts its threads, so that only the wait below sees them.
     sigset_t stopSignals;
     sigemptyset(&stopSignals);
@@ -49,6 +50,12 @@ void ServeUntilStopped(const Server::ServerOptions& options) {
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
+    // The signals wait, blocked, until the start is over; the check of a large database asks after them.
+    options.isStopping = [] {
+        sigset_t pending;
+        sigpending(&pending);
+        return sigismember(&pending, SIGINT) == 1 || sigismember(&pending, SIGTERM) == 1;
+    };
     const Server::LocalServer server(options);
     std::cerr << "minigolf-server: serving " << server.holdings() << std::endl;
     std::cout << "listening on " << server.url() << std::endl;
@@ -104,6 +111,9 @@ int main(int argc, char** argv) {
         options.matchmakerInterval =
             std::chrono::round<std::chrono::milliseconds>(std::chrono::duration<double>(intervalSeconds));
         ServeUntilStopped(options);
+        return EXIT_SUCCESS;
+    } catch (const Server::Database::Stopped& stop) {
+        std::cerr << "minigolf-server: " << stop.what() << '\n';
         return EXIT_SUCCESS;
     } catch (const CLI::Success& request) {
         return program.exit(request);

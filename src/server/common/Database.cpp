@@ -2,7 +2,14 @@
 
 #include <sqlite3.h>
 
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
 #include <charconv>
+#include <chrono>
+#include <system_error>
+#include <thread>
 
 #include "server/common/RegularFile.h"
 
@@ -10,6 +17,9 @@ namespace Server {
 namespace {
 
 constexpr int BUSY_TIMEOUT_MS = 2000;  // A second copy of the game may share the data folder.
+// How often the start's check asks whether to stop: well within the two seconds that a stop may take.
+constexpr int STEPS_BETWEEN_STOP_QUESTIONS = 10'000;  // of SQLite's program, a millisecond or less
+constexpr auto STOP_QUESTION_INTERVAL = std::chrono::milliseconds(50);
 
 // The files that SQLite keeps beside the database, and opens as it needs them.
 constexpr const char* COMPANION_SUFFIXES[] = {"-wal", "-shm", "-journal"};
@@ -42,6 +52,12 @@ void RequireRegularFiles(const std::filesystem::path& file) {
     }
 }
 
+// The owner alone may read it: it holds the signing secret and the password hashes.
+void KeepPrivate(const std::filesystem::path& file) {
+    using std::filesystem::perms;
+    std::filesystem::permissions(file, perms::owner_read | perms::owner_write);
+}
+
 // SQLite's messages quote what they found, which may be any bytes.
 std::string Printable(std::string text) {
     for (char& c : text) {
@@ -52,24 +68,30 @@ std::string Printable(std::string text) {
 
 }  // namespace
 
-Database::Database(const std::filesystem::path& file, bool waitsForDisk)
+Database::Database(const std::filesystem::path& file, bool waitsForDisk, const std::function<bool()>& isStopping)
     : file(file), connection(nullptr, sqlite3_close) {
     RequireRegularFiles(file);
     wasMade = !std::filesystem::exists(file);
     try {
+        // Before the open too, or SQLite would open a file left read-only for reading alone.
+        if (!wasMade) KeepPrivate(file);
         sqlite3* opened = nullptr;
         const int result = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         connection.reset(opened);
         Check(result);
-
-        // It holds the signing secret and the password hashes.
-        using std::filesystem::perms;
-        std::filesystem::permissions(file, perms::owner_read | perms::owner_write);
+        KeepPrivate(file);
 
         sqlite3_busy_timeout(opened, BUSY_TIMEOUT_MS);
         Run(waitsForDisk ? Sql("PRAGMA synchronous = NORMAL") : Sql("PRAGMA synchronous = OFF"));
         Run("PRAGMA journal_mode = WAL");
-        CheckWhole();
+        CheckWhole(isStopping);
+        // Once read: a header that asks for a newer SQLite to write it leaves every write refused.
+        if (sqlite3_db_readonly(opened, "main") == 1) {
+            if (access(file.c_str(), W_OK) != 0) throw std::system_error(errno, std::generic_category(), "SQLite");
+            throw DamagedRecord(file.string(), "its header lets SQLite read it but not write it");
+        }
+    } catch (const Stopped&) {
+        throw;
     } catch (const DamagedRecord& damage) {
         throw Unusable(file, damage);
     } catch (const std::exception& failure) {
@@ -80,7 +102,7 @@ Database::Database(const std::filesystem::path& file, bool waitsForDisk)
 std::vector<Database::Row> Database::Run(Sql sql, Values values) {
     sqlite3_stmt* statement = nullptr;
     // Every statement is a literal that the tests have run, so one that does not fit the tables means that they
-    // are damaged: a column renamed, say, which the quick check does not look for.
+    // are damaged: a column renamed, say, which the integrity check does not look for.
     const int prepared = sqlite3_prepare_v2(connection.get(), sql.text, -1, &statement, nullptr);
     if ((prepared & 0xff) == SQLITE_ERROR)
         throw DamagedRecord("the schema of " + file.filename().string(), Printable(sqlite3_errmsg(connection.get())));
@@ -133,10 +155,39 @@ std::int64_t Database::Number(const Row& row, std::size_t column, const std::str
     return number;
 }
 
-// Reads every page of every table and index, as SQLite's quick check does: what cannot be read is found at the
-// start rather than by a player.
-void Database::CheckWhole() {
-    const auto found = FindRow("PRAGMA quick_check(1)");
+// Reads every page of every table and index, and matches each index against its table: what cannot be read is
+// found at the start rather than by a player, and so is an index that no longer finds a row, which would have a
+// player's account made anew.
+void Database::CheckWhole(const std::function<bool()>& isStopping) {
+    // SQLite asks between the steps of its program, and a watch interrupts the walk over the pages, which is a single
+    // step of seconds on a large file. Both are gone on every path out.
+    struct Asker {
+        const std::function<bool()>& isStopping;
+        sqlite3* connection;
+        std::atomic<bool> hasStopped = false;
+        bool Asks() {
+            if (!hasStopped && isStopping()) hasStopped = true;
+            return hasStopped;
+        }
+        static int Stops(void* asker) { return static_cast<Asker*>(asker)->Asks() ? 1 : 0; }
+        ~Asker() { sqlite3_progress_handler(connection, 0, nullptr, nullptr); }
+    } asker{isStopping, connection.get()};
+    std::jthread watch;
+    if (isStopping) {
+        sqlite3_progress_handler(connection.get(), STEPS_BETWEEN_STOP_QUESTIONS, Asker::Stops, &asker);
+        watch = std::jthread([&asker](const std::stop_token& checked) {
+            while (!checked.stop_requested() && !asker.Asks()) std::this_thread::sleep_for(STOP_QUESTION_INTERVAL);
+            if (asker.hasStopped) sqlite3_interrupt(asker.connection);
+        });
+    }
+
+    std::optional<Row> found;
+    try {
+        found = FindRow("PRAGMA integrity_check(1)");
+    } catch (const std::runtime_error&) {
+        if (asker.hasStopped) throw Stopped("stopped while checking " + file.string());
+        throw;
+    }
     const std::string verdict = found ? Printable(found->at(0)) : "no verdict";
     if (verdict != "ok") throw DamagedRecord(file.string(), verdict);
 }
@@ -146,7 +197,7 @@ void Database::Check(int result) const {
     const int kind = result & 0xff;
     if (kind == SQLITE_CORRUPT || kind == SQLITE_NOTADB)
         throw DamagedRecord("a page of " + file.filename().string(), Printable(sqlite3_errmsg(connection.get())));
-    throw std::runtime_error(std::string("SQLite: ") + sqlite3_errmsg(connection.get()));
+    throw DatabaseFailure(std::string("SQLite: ") + sqlite3_errmsg(connection.get()));
 }
 
 }  // namespace Server

@@ -31,8 +31,14 @@ private:
     std::string why;
 };
 
+// A failure of SQLite other than damage: the disk full, the file locked by another program, a read that failed.
+class DatabaseFailure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 // The server's SQLite file. A statement is a literal and its values are bound, so no input ever becomes SQL.
-// Failures throw std::runtime_error, and a damaged page DamagedRecord. For one thread at a time.
+// Failures throw DatabaseFailure, and a damaged page DamagedRecord. For one thread at a time.
 class Database {
 public:
     // Only a literal converts to this.
@@ -43,9 +49,15 @@ public:
     using Values = std::initializer_list<std::variant<std::string_view, std::int64_t>>;
     using Row = std::vector<std::string>;
 
+    // Thrown by the constructor when `isStopping` said so during its check.
+    struct Stopped : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+
     // `waitsForDisk` false trades safety in a power cut for speed. Throws std::runtime_error, in one line that names
-    // the file and says how to recover it, when the file is damaged, cut short or no regular file.
-    Database(const std::filesystem::path& file, bool waitsForDisk);
+    // the file and says how to recover it, when the file is damaged, cut short, no regular file or cannot be written.
+    // The check of every page and index is stopped when `isStopping`, asked now and then, answers true.
+    Database(const std::filesystem::path& file, bool waitsForDisk, const std::function<bool()>& isStopping = {});
 
     const std::filesystem::path& path() const { return file; }
     // Whether the file was made by this start, rather than found.
@@ -65,7 +77,7 @@ public:
 
 private:
     void Check(int result) const;
-    void CheckWhole();
+    void CheckWhole(const std::function<bool()>& isStopping);
 
     std::filesystem::path file;
     bool wasMade = false;

@@ -65,7 +65,11 @@ std::optional<std::string> Read(const std::filesystem::path& file, std::error_co
 std::error_code Check(const std::filesystem::path& file) {
     std::error_code error;
     const auto status = std::filesystem::status(file, error);
-    if (status.type() == std::filesystem::file_type::not_found) return {};
+    if (status.type() == std::filesystem::file_type::not_found) {
+        // A link to nowhere, as to a disk that is not mounted, would have the file made at its end.
+        const bool isLink = std::filesystem::is_symlink(std::filesystem::symlink_status(file, error));
+        return isLink ? NotRegular() : std::error_code();
+    }
     if (error) return error;
     return std::filesystem::is_regular_file(status) ? std::error_code() : NotRegular();
 }

@@ -15,7 +15,8 @@ const std::error_code& NotRegular();
 // The whole file, opened without waiting. Nothing, with the reason, when it is missing or cannot be read.
 std::optional<std::string> Read(const std::filesystem::path& file, std::error_code& error);
 
-// NotRegular() when something that is no regular file stands at `file`; nothing when it is missing.
+// NotRegular() when something that is no regular file stands at `file`, a link to nowhere included; nothing when it
+// is missing.
 std::error_code Check(const std::filesystem::path& file);
 
 // The line that names the file: "… is not a regular file", "Can't read …: Permission denied".
