@@ -6,7 +6,8 @@ namespace {
 constexpr std::string_view SUFFIX = ".json";
 constexpr std::size_t MAX_BYTES_PER_USER = 1024 * 1024;
 // A read's or a write's cost grows with its size, so it counts once more against its address's limit for each of
-// these: a few rewrites of a megabyte a minute reach the limit, a game's record of some kilobytes every few seconds not.
+// these: a few rewrites of a megabyte a minute reach the limit, a game's record of some kilobytes every few seconds
+// not.
 constexpr std::size_t BYTES_PER_COUNT = 1024;
 
 HttpResponse Error(int status, const std::string& text) {

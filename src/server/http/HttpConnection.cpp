@@ -208,20 +208,20 @@ private:
 
     void Send(HttpResponse answer, bool keepAlive) {
         StopIdling();
-        response = {};
-        response.result(static_cast<unsigned>(answer.status));
-        response.set(http::field::content_type, answer.contentType);
-        if (!answer.etag.empty()) response.set(http::field::etag, answer.etag);
-        response.keep_alive(keepAlive);
-        response.body() = std::move(answer.body);
-        response.prepare_payload();
+        response.emplace();
+        response->result(static_cast<unsigned>(answer.status));
+        response->set(http::field::content_type, answer.contentType);
+        if (!answer.etag.empty()) response->set(http::field::etag, answer.etag);
+        response->keep_alive(keepAlive);
+        response->body() = std::move(answer.body);
+        response->prepare_payload();
 
         stream.expires_after(services.bodyTime);
-        http::async_write(stream, response, [self = shared_from_this()](beast::error_code error, std::size_t) {
+        http::async_write(stream, *response, [self = shared_from_this()](beast::error_code error, std::size_t) {
             // Written, or never to be: the system holds what is still to go, and the answer's memory is free again.
             self->requestBytes.GiveBack();
-            const bool keepAlive = self->response.keep_alive();
-            self->response = {};
+            const bool keepAlive = self->response->keep_alive();
+            self->response.reset();
             if (error) return;
             if (keepAlive) return self->Read();
             self->stream.socket().shutdown(asio::socket_base::shutdown_send, error);
@@ -252,7 +252,7 @@ private:
     std::optional<IdleConnections::Place> idling;
     beast::flat_buffer buffer{MAX_BUFFER_BYTES};
     std::optional<http::request_parser<http::string_body>> parser;
-    http::response<http::string_body> response;
+    std::optional<http::response<http::string_body>> response;  // Only while it is written.
 };
 
 }  // namespace

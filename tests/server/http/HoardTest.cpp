@@ -149,8 +149,7 @@ TEST_F(HoardTest, UnreadAnswersTakeNoMoreMemoryThanAllowedAndAPlayerStillGetsIn)
     constexpr int RECORD_BYTES = 900 * 1024;
     const Engine::Json owner =
         RawExchange(url, "POST", "/identitytoolkit.googleapis.com/v1/accounts:signUp?key=k", "{}").Wait().Json();
-    const std::string record =
-        "/db/users/" + owner["localId"].AsString() + ".json?auth=" + owner["idToken"].AsString();
+    const std::string record = "/db/users/" + owner["localId"].AsString() + ".json?auth=" + owner["idToken"].AsString();
     ASSERT_EQ(RawExchange(url, "PUT", record, '"' + std::string(RECORD_BYTES, 'a') + '"').Wait().status, 200);
     const Milliseconds quiet = SignInTime();
     const double quietMegabytes = ResidentMegabytes();
