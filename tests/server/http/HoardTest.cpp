@@ -143,7 +143,8 @@ TEST_F(HoardTest, ConnectionsPastTheirLimitsAreRefusedAtOnceAndAPlayerStillGetsI
 
 // Each address asks for a large cloud copy on a few connections and never reads the answers.
 TEST_F(HoardTest, UnreadAnswersTakeNoMoreMemoryThanAllowedAndAPlayerStillGetsIn) {
-    constexpr int ADDRESSES = 100;
+    // Twice what all may hold; the player's requests wait behind one of each address's at most.
+    constexpr int ADDRESSES = 40;
     constexpr int EACH = 4;  // within every limit of one address
     constexpr int RECEIVE_BYTES = 4096;
     constexpr int RECORD_BYTES = 900 * 1024;
