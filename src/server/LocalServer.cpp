@@ -93,7 +93,8 @@ public:
                options.passwordIterations.value_or(options.isDisposable ? DISPOSABLE_PASSWORD_ITERATIONS
                                                                         : PASSWORD_ITERATIONS),
                options.limits, intervalClock),
-          records(database, cloudTokens, options.limits.cloudWritesPerAddress, intervalClock),
+          records(database, cloudTokens, options.limits.cloudReadsPerAddress, options.limits.cloudWritesPerAddress,
+                  intervalClock),
           remoteConfig(options.dataDir / "remote-config.json", keys, wallClock),
           moreGames(options.dataDir / "more-games.json"),
           players(database, accountIds, wallClock),

@@ -30,9 +30,11 @@ struct ServerLimits {
     // Custom, device and Facebook sign-ins to the game server, and socket upgrades.
     RateLimit gameSignInsPerAddress{120, std::chrono::minutes(1)};
     RateLimit socketsPerAddress{120, std::chrono::minutes(1)};
-    // Writes of cloud copies, each counting once more for every 16 KB that it carries: a megabyte's write holds the
-    // request thread for some milliseconds. A game writes each change of its record on its own, some twenty at a
-    // level's end, and a run that plays every level in seconds writes thousands.
+    // Reads and writes of cloud copies, each counting once more for every kilobyte that it carries: a megabyte's
+    // holds the request thread for some milliseconds, and a few a minute reach the limit. A game writes each change of
+    // its record on its own, some twenty at a level's end, and a run that plays every level in seconds writes
+    // thousands, most of them small; it reads its record of some kilobytes when it signs in.
+    RateLimit cloudReadsPerAddress{6000, std::chrono::minutes(1)};
     RateLimit cloudWritesPerAddress{6000, std::chrono::minutes(1)};
 
     // Open connections, sockets included: far more than the players of a LAN party behind one address hold.
@@ -56,7 +58,7 @@ struct ServerLimits {
     // For measuring the server itself under load from one address.
     static ServerLimits None() {
         constexpr RateLimit NONE{INT_MAX, std::chrono::seconds(1)};
-        ServerLimits none{NONE, NONE, NONE, NONE, NONE, NONE};
+        ServerLimits none{NONE, NONE, NONE, NONE, NONE, NONE, NONE};
         none.connectionsPerAddress = INT_MAX;
         none.requestBytesPerAddress = none.requestBytes = INT64_MAX;
         none.matchesPerSocket = INT_MAX;

@@ -34,7 +34,8 @@ protected:
         for (auto limit :
              {&Server::ServerLimits::failedPasswordsPerEmail, &Server::ServerLimits::cloudSignInsPerAddress,
               &Server::ServerLimits::anonymousAccountsPerAddress, &Server::ServerLimits::gameSignInsPerAddress,
-              &Server::ServerLimits::socketsPerAddress, &Server::ServerLimits::cloudWritesPerAddress}) {
+              &Server::ServerLimits::socketsPerAddress, &Server::ServerLimits::cloudReadsPerAddress,
+              &Server::ServerLimits::cloudWritesPerAddress}) {
             options.limits.*limit = {LIMIT, WINDOW};
         }
         server().Start(options);
@@ -74,6 +75,7 @@ TEST_F(LimitsTest, AnAddressThatAsksTooOftenIsRefusedForAWindowAndNobodyElseIs) 
     const Json writer = Ask({"POST", std::string(ACCOUNTS) + "signUp?key=k", "{}"}, "127.0.0.14").Json();
     const Request write{
         "PUT", "/db/users/" + writer["localId"].AsString() + ".json?auth=" + writer["idToken"].AsString(), "[1]"};
+    const Request read{"GET", write.target};
     const AddressLimit limits[] = {
         {"cloud sign-ins", "127.0.0.10", SignIn("nobody@example.com", "whatever"), 400, 0, true},
         {"anonymous accounts", "127.0.0.11", {"POST", std::string(ACCOUNTS) + "signUp?key=k", "{}"}, 400, 0, true},
@@ -85,6 +87,7 @@ TEST_F(LimitsTest, AnAddressThatAsksTooOftenIsRefusedForAWindowAndNobodyElseIs) 
          false},
         {"sockets", "127.0.0.13", UPGRADE, 429, 0, false},
         {"cloud writes", "127.0.0.14", write, 429, 0, false},
+        {"cloud reads", "127.0.0.16", read, 429, 0, false},
     };
     for (const AddressLimit& limit : limits) {
         SCOPED_TRACE(limit.name);
@@ -92,10 +95,12 @@ TEST_F(LimitsTest, AnAddressThatAsksTooOftenIsRefusedForAWindowAndNobodyElseIs) 
         EXPECT_TRUE(IsRefusal(limit, Ask(limit.request, limit.from)));
         EXPECT_FALSE(IsRefusal(limit, Ask(limit.request, NEIGHBOUR)));
     }
-    // A large write counts for as many small ones as it carries 16 KB, and one more.
-    const Request large{write.method, write.target, '"' + std::string((LIMIT - 1) * 16 * 1024, 'a') + '"'};
+    // A large write or read counts for as many small ones as it carries kilobytes, and one more.
+    const Request large{write.method, write.target, '"' + std::string((LIMIT - 1) * 1024, 'a') + '"'};
     EXPECT_EQ(Ask(large, "127.0.0.15").status, 200);
     EXPECT_EQ(Ask(write, "127.0.0.15").status, 429);
+    EXPECT_EQ(Ask(read, "127.0.0.17").status, 200);
+    EXPECT_EQ(Ask(read, "127.0.0.17").status, 429);
 
     Engine::Clock::Skip(std::chrono::seconds(WINDOW).count());
     for (const AddressLimit& limit : limits) {

@@ -23,8 +23,11 @@ public:
         url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
     }
 
-    // From any address in 127.0.0.0/8, so that a test can be several clients of one server.
-    explicit RawConnection(const std::string& serverUrl, const char* from = "127.0.0.1") : url(serverUrl) {
+    // From any address in 127.0.0.0/8, so that a test can be several clients of one server; a small `receiveBytes`
+    // plays a client that reads slowly or never, whose answers the server must hold.
+    explicit RawConnection(const std::string& serverUrl, const char* from = "127.0.0.1", int receiveBytes = 0)
+        : url(serverUrl) {
+        if (receiveBytes > 0) setsockopt(descriptor, SOL_SOCKET, SO_RCVBUF, &receiveBytes, sizeof receiveBytes);
         sockaddr_in source = Loopback(0);
         inet_pton(AF_INET, from, &source.sin_addr);
         bind(descriptor, reinterpret_cast<sockaddr*>(&source), sizeof source);

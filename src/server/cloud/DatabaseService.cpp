@@ -5,8 +5,10 @@ namespace {
 
 constexpr std::string_view SUFFIX = ".json";
 constexpr std::size_t MAX_BYTES_PER_USER = 1024 * 1024;
-// A write's cost grows with its size, so it counts once more against its address's limit for each of these.
-constexpr std::size_t BYTES_PER_WRITE_COUNT = 16 * 1024;
+// A read's or a write's cost grows with its size, so it counts once more against its address's limit for each of
+// these: a few rewrites of a megabyte a minute reach the limit, a game's record of some kilobytes every few seconds
+// not.
+constexpr std::size_t BYTES_PER_COUNT = 1024;
 
 HttpResponse Error(int status, const std::string& text) {
     return {status, ToText({{"error", text}})};
@@ -23,9 +25,12 @@ std::vector<std::string> Keys(std::string_view encodedPath) {
 
 }  // namespace
 
-DatabaseService::DatabaseService(Database& database, const CloudTokens& tokens, RateLimit writesPerAddress,
-                                 Clock intervalClock)
-    : database(database), tokens(tokens), writes(writesPerAddress, std::move(intervalClock)) {
+DatabaseService::DatabaseService(Database& database, const CloudTokens& tokens, RateLimit readsPerAddress,
+                                 RateLimit writesPerAddress, const Clock& intervalClock)
+    : database(database),
+      tokens(tokens),
+      reads(readsPerAddress, intervalClock),
+      writes(writesPerAddress, intervalClock) {
     database.Run("CREATE TABLE IF NOT EXISTS cloud_nodes (user TEXT PRIMARY KEY, json TEXT NOT NULL)");
 }
 
@@ -40,8 +45,15 @@ std::optional<HttpResponse> DatabaseService::Handle(const HttpRequest& request) 
     const bool isOwnNode = claims && keys.size() >= 2 && keys[0] == "users" && keys[1] == TextMember(*claims, "sub");
     if (!isOwnNode) return Error(401, "Permission denied");
 
+    // A read is refused cheaply once its address is at the limit; what it weighs is known only once it is read.
+    if (request.method == "GET" && !reads.Take(request.peer)) return Error(429, "Too many requests");
     try {
-        return HttpResponse{200, ToText(Apply(request, keys[1], JsonTree::Path(keys).subspan(2)))};
+        HttpResponse answer{200, ToText(Apply(request, keys[1], JsonTree::Path(keys).subspan(2)))};
+        // As far as they go: the next read is refused.
+        for (std::size_t count = answer.body.size() / BYTES_PER_COUNT; request.method == "GET" && count > 0; --count) {
+            if (!reads.Take(request.peer)) break;
+        }
+        return answer;
     } catch (const JsonTree::InvalidData& invalid) {
         return Error(400, invalid.what());
     }
@@ -50,7 +62,9 @@ std::optional<HttpResponse> DatabaseService::Handle(const HttpRequest& request) 
 Json DatabaseService::Apply(const HttpRequest& request, const std::string& userId, JsonTree::Path path) {
     if (request.method == "GET") return Load(userId).Read(path);
     if (request.method != "PUT" && request.method != "PATCH") throw Error(405, "Method not allowed");
-    if (!TakeWrite(request)) throw Error(429, "Too many requests");
+    if (!TakeCounts(writes, request.peer, 1 + request.body.size() / BYTES_PER_COUNT)) {
+        throw Error(429, "Too many requests");
+    }
 
     const auto value = ParseJson(request.body);
     if (!value || (request.method == "PATCH" && !value->is_object())) {
@@ -73,11 +87,10 @@ Json DatabaseService::Apply(const HttpRequest& request, const std::string& userI
     return *value;
 }
 
-bool DatabaseService::TakeWrite(const HttpRequest& request) {
-    const std::size_t counts = 1 + request.body.size() / BYTES_PER_WRITE_COUNT;
+bool DatabaseService::TakeCounts(SlidingWindow& window, const std::string& peer, std::size_t counts) {
     for (std::size_t taken = 0; taken < counts; ++taken) {
-        if (writes.Take(request.peer)) continue;
-        while (taken-- > 0) writes.GiveBack(request.peer);
+        if (window.Take(peer)) continue;
+        while (taken-- > 0) window.GiveBack(peer);
         return false;
     }
     return true;

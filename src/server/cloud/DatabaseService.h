@@ -11,21 +11,23 @@ namespace Server {
 // to users/{their id}.
 class DatabaseService {
 public:
-    // `writesPerAddress` holds each address to so many writes, timed by `intervalClock`.
-    DatabaseService(Database& database, const CloudTokens& tokens, RateLimit writesPerAddress, Clock intervalClock);
+    // Each address is held to so many reads and writes, each weighed by its size and timed by `intervalClock`.
+    DatabaseService(Database& database, const CloudTokens& tokens, RateLimit readsPerAddress,
+                    RateLimit writesPerAddress, const Clock& intervalClock);
 
     // Nothing when the request is for another service.
     std::optional<HttpResponse> Handle(const HttpRequest& request);
 
 private:
     Json Apply(const HttpRequest& request, const std::string& userId, JsonTree::Path path);
-    // Counts the write against its address's limit, or counts nothing and returns false when it would pass it.
-    bool TakeWrite(const HttpRequest& request);
+    // Counts so many against the address's limit, or counts nothing and returns false when they would pass it.
+    static bool TakeCounts(SlidingWindow& window, const std::string& peer, std::size_t counts);
     JsonTree Load(const std::string& userId);
     void Save(const std::string& userId, const JsonTree& tree);
 
     Database& database;
     const CloudTokens& tokens;
+    SlidingWindow reads;
     SlidingWindow writes;
 };
 

@@ -26,23 +26,23 @@ const Matches::Members& Matches::MembersOf(const std::string& matchId) const {
 void Matches::Join(const std::string& matchId, const Peer& peer) {
     if (IsMember(matchId, peer)) return;
     matches[matchId].push_back(&peer);
-    ++joinedCounts[&peer];
+    joinedBy[&peer].push_back(matchId);
     Announce(matchId, "joins", peer);
 }
 
 void Matches::Leave(const std::string& matchId, const Peer& peer) {
     const auto match = matches.find(matchId);
     if (match == matches.end() || std::erase(match->second, &peer) == 0) return;
-    if (--joinedCounts[&peer] == 0) joinedCounts.erase(&peer);
+    const auto own = joinedBy.find(&peer);
+    if (own != joinedBy.end() && std::erase(own->second, matchId) > 0 && own->second.empty()) joinedBy.erase(own);
     Announce(matchId, "leaves", peer);
     if (match->second.empty()) matches.erase(match);
 }
 
 void Matches::LeaveAll(const Peer& peer) {
-    std::vector<std::string> joined;
-    for (const auto& [id, members] : matches) {
-        if (Contains(members, peer)) joined.push_back(id);
-    }
+    const auto own = joinedBy.find(&peer);
+    if (own == joinedBy.end()) return;
+    const std::vector<std::string> joined = own->second;  // Leave changes it.
     for (const std::string& id : joined) Leave(id, peer);
 }
 
@@ -51,8 +51,8 @@ bool Matches::IsMember(const std::string& matchId, const Peer& peer) const {
 }
 
 std::size_t Matches::CountJoined(const Peer& peer) const {
-    const auto found = joinedCounts.find(&peer);
-    return found == joinedCounts.end() ? 0 : found->second;
+    const auto found = joinedBy.find(&peer);
+    return found == joinedBy.end() ? 0 : found->second.size();
 }
 
 void Matches::Relay(const std::string& matchId, const Peer& sender, const Json& message) const {

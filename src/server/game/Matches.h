@@ -32,7 +32,8 @@ private:
     void Announce(const std::string& matchId, const char* change, const Peer& peer) const;
 
     std::unordered_map<std::string, Members> matches;
-    std::unordered_map<const Peer*, std::size_t> joinedCounts;  // Only sockets in a match.
+    // Each socket's own, so that a socket that closes touches only its matches. Only sockets in a match.
+    std::unordered_map<const Peer*, std::vector<std::string>> joinedBy;
 };
 
 }  // namespace Server

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/http/HttpServer.h"
+#include "server/http/IdleConnections.h"
 #include "server/http/Quota.h"
 #include "server/http/TrafficCounter.h"
 
@@ -23,6 +24,8 @@ struct ConnectionServices {
 
     // Connections are being destroyed in no particular order, and must not write to each other any more.
     bool isStopping = false;
+
+    IdleConnections idle;
 };
 
 }  // namespace Server

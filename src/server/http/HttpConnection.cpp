@@ -73,12 +73,15 @@ public:
           services(services),
           connection(std::move(connection)) {}
 
+    ~HttpConnection() { StopIdling(); }
+
     // The head must come whole within its time, from the opening or the last answer on.
     void Read() {
         parser.emplace();
         parser->body_limit(MAX_BODY_BYTES);
         parser->header_limit(MAX_HEADER_BYTES);
         stream.expires_after(services.headTime);
+        Idle();
         if (buffer.size() == 0) return ReadHead();
         ParseHead();  // the next request came with the last
     }
@@ -87,6 +90,21 @@ private:
     static bool IsTooLarge(beast::error_code error) {
         return error == http::error::body_limit || error == http::error::header_limit ||
                error == http::error::buffer_overflow;
+    }
+
+    // Until its head is whole, the connection may be closed to make room for another address's.
+    void Idle() {
+        if (idling) return;
+        idling = services.idle.Add(peer, [this] {
+            idling.reset();
+            connection.GiveBack();
+            beast::error_code error;
+            stream.socket().close(error);
+        });
+    }
+
+    void StopIdling() {
+        if (idling) services.idle.Remove(peer, *std::exchange(idling, std::nullopt));
     }
 
     // A piece at a time, so that what the head holds counts for its address as it grows.
@@ -115,14 +133,15 @@ private:
     bool Hold(std::uint64_t bytes) {
         requestBytes.GiveBack();
         auto [share, refusal] = services.requestBytes.Take(peer, static_cast<std::int64_t>(bytes));
-        if (refusal == Quota::Refusal::Address) Write(ADDRESS_BUSY, false);
-        if (refusal == Quota::Refusal::Total) Write(SERVER_BUSY, false);
+        if (refusal == Quota::Refusal::Address) Send(ADDRESS_BUSY, false);
+        if (refusal == Quota::Refusal::Total) Send(SERVER_BUSY, false);
         requestBytes = std::move(share);
         return refusal == Quota::Refusal::None;
     }
 
     // The body is read only once its bytes have room under the limits; a chunked one may be the largest.
     void OnHead() {
+        StopIdling();
         const std::uint64_t bodyBytes = parser->chunked() ? MAX_BODY_BYTES : parser->content_length().value_or(0);
         if (bodyBytes > MAX_BODY_BYTES) return Write(TOO_LARGE, false);
         if (!Hold(bodyBytes + buffer.capacity())) return;
@@ -164,26 +183,47 @@ private:
                 });
             });
         }
-        asio::post(executor, [self = shared_from_this(), answer = std::move(std::get<HttpResponse>(reply)), keepAlive] {
-            self->Write(answer, keepAlive);
+        HttpResponse answer = HoldAnswer(std::move(std::get<HttpResponse>(reply)), keepAlive);
+        asio::post(executor, [self = shared_from_this(), answer = std::move(answer), keepAlive]() mutable {
+            self->Send(std::move(answer), keepAlive);
         });
     }
 
-    // The request's bytes are given back here: what is left of them is the answer's.
+    // The request's bytes are given back, and the answer's held from its making until it is written: a client that
+    // never reads holds them within the same limits. Past those it gets the small refusal instead.
+    HttpResponse HoldAnswer(HttpResponse answer, bool& keepAlive) {
+        requestBytes.GiveBack();
+        auto [share, refusal] = services.requestBytes.Take(peer, static_cast<std::int64_t>(answer.body.size()));
+        requestBytes = std::move(share);
+        if (refusal == Quota::Refusal::None) return answer;
+        keepAlive = false;
+        return refusal == Quota::Refusal::Address ? ADDRESS_BUSY : SERVER_BUSY;
+    }
+
+    // On the socket thread, for its own refusals.
     void Write(const HttpResponse& answer, bool keepAlive) {
         requestBytes.GiveBack();
-        response = {};
-        response.result(static_cast<unsigned>(answer.status));
-        response.set(http::field::content_type, answer.contentType);
-        if (!answer.etag.empty()) response.set(http::field::etag, answer.etag);
-        response.keep_alive(keepAlive);
-        response.body() = answer.body;
-        response.prepare_payload();
+        Send(answer, keepAlive);
+    }
+
+    void Send(HttpResponse answer, bool keepAlive) {
+        StopIdling();
+        response.emplace();
+        response->result(static_cast<unsigned>(answer.status));
+        response->set(http::field::content_type, answer.contentType);
+        if (!answer.etag.empty()) response->set(http::field::etag, answer.etag);
+        response->keep_alive(keepAlive);
+        response->body() = std::move(answer.body);
+        response->prepare_payload();
 
         stream.expires_after(services.bodyTime);
-        http::async_write(stream, response, [self = shared_from_this()](beast::error_code error, std::size_t) {
+        http::async_write(stream, *response, [self = shared_from_this()](beast::error_code error, std::size_t) {
+            // Written, or never to be: the system holds what is still to go, and the answer's memory is free again.
+            self->requestBytes.GiveBack();
+            const bool keepAlive = self->response->keep_alive();
+            self->response.reset();
             if (error) return;
-            if (self->response.keep_alive()) return self->Read();
+            if (keepAlive) return self->Read();
             self->stream.socket().shutdown(asio::socket_base::shutdown_send, error);
             self->Drain();
         });
@@ -209,9 +249,10 @@ private:
     ConnectionServices& services;
     Quota::Share connection;
     Quota::Share requestBytes;
+    std::optional<IdleConnections::Place> idling;
     beast::flat_buffer buffer{MAX_BUFFER_BYTES};
     std::optional<http::request_parser<http::string_body>> parser;
-    http::response<http::string_body> response;
+    std::optional<http::response<http::string_body>> response;  // Only while it is written.
 };
 
 }  // namespace

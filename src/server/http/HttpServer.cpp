@@ -97,7 +97,12 @@ private:
         acceptor.async_accept([this](error_code error, tcp::socket socket) {
             if (error) return After(ACCEPT_RETRY_DELAY, [this] { Accept(); });
             // Refused at once, so that the descriptor is free again before the next one comes.
-            auto [share, refusal] = services.connections.Take(PeerOf(socket), 1);
+            const std::string peer = PeerOf(socket);
+            auto [share, refusal] = services.connections.Take(peer, 1);
+            if (refusal == Quota::Refusal::Total && services.connections.FitsOnceFreed(peer, 1, 1) &&
+                services.idle.CloseOneOfTheMost(services.connections, services.connections.HeldBy(peer) + 1)) {
+                std::tie(share, refusal) = services.connections.Take(peer, 1);
+            }
             if (refusal == Quota::Refusal::None) {
                 socket.set_option(tcp::no_delay(true), error);
                 ServeHttp(std::move(socket), std::move(share), services);

@@ -50,10 +50,16 @@ public:
     // A share of `amount`, or an empty one and the limit that it would have passed.
     std::pair<Share, Refusal> Take(const std::string& address, std::int64_t amount);
 
+    // Whether `Take` would give `amount` to `address` once another address had given `freed` back.
+    bool FitsOnceFreed(const std::string& address, std::int64_t amount, std::int64_t freed) const;
+
     std::int64_t total() const;
+    std::int64_t HeldBy(const std::string& address) const;
     const Limits& limit() const { return limits; }
 
 private:
+    Refusal Check(std::int64_t own, std::int64_t amount, std::int64_t all) const;
+    std::int64_t HeldLocked(const std::string& address) const;
     void GiveBack(const std::string& address, std::int64_t amount);
 
     const Limits limits;

@@ -108,7 +108,8 @@ TEST(DatabaseServiceSharingTest, WritersOnOneFileLoseNoAcknowledgedWrite) {
             : database(file, false),
               keys(database),
               tokens(keys, clock),
-              service(database, tokens, Server::ServerLimits::None().cloudWritesPerAddress, clock) {}
+              service(database, tokens, Server::ServerLimits::None().cloudReadsPerAddress,
+                      Server::ServerLimits::None().cloudWritesPerAddress, clock) {}
         Server::Database database;
         Server::SigningKeys keys;
         Server::CloudTokens tokens;

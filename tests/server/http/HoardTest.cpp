@@ -141,6 +141,64 @@ TEST_F(HoardTest, ConnectionsPastTheirLimitsAreRefusedAtOnceAndAPlayerStillGetsI
     EXPECT_LE(idleFor, HEAD_TIME + 3s);
 }
 
+// Each address asks for a large cloud copy on a few connections and never reads the answers.
+TEST_F(HoardTest, UnreadAnswersTakeNoMoreMemoryThanAllowedAndAPlayerStillGetsIn) {
+    // Twice what all may hold; the player's requests wait behind one of each address's at most.
+    constexpr int ADDRESSES = 40;
+    constexpr int EACH = 4;  // within every limit of one address
+    constexpr int RECEIVE_BYTES = 4096;
+    constexpr int RECORD_BYTES = 900 * 1024;
+    const Engine::Json owner =
+        RawExchange(url, "POST", "/identitytoolkit.googleapis.com/v1/accounts:signUp?key=k", "{}").Wait().Json();
+    const std::string record = "/db/users/" + owner["localId"].AsString() + ".json?auth=" + owner["idToken"].AsString();
+    ASSERT_EQ(RawExchange(url, "PUT", record, '"' + std::string(RECORD_BYTES, 'a') + '"').Wait().status, 200);
+    const Milliseconds quiet = SignInTime();
+    const double quietMegabytes = ResidentMegabytes();
+
+    Connections readers;
+    for (int a = 0; a < ADDRESSES; ++a) {
+        const std::string from = fmt::format("127.0.{}.{}", 1 + a / 200, 1 + a % 200);
+        for (int i = 0; i < EACH; ++i) {
+            readers.push_back(std::make_unique<RawConnection>(url, from.c_str(), RECEIVE_BYTES));
+            readers.back()->Write("GET " + record + " HTTP/1.1\r\nHost: t\r\n\r\n");
+        }
+    }
+    const double heldMegabytes = SettledMegabytes();
+    const Milliseconds held = SignInTime();
+    RecordProperty("quiet_MB", fmt::format("{:.1f}", quietMegabytes));
+    RecordProperty("unread_MB", fmt::format("{:.1f}", heldMegabytes));
+    Record("quiet_sign_in_ms", quiet);
+    Record("unread_sign_in_ms", held);
+
+    EXPECT_LE(heldMegabytes - quietMegabytes, REQUEST_MEGABYTES + 16);
+    EXPECT_LE(held, std::max(3 * quiet, BUSY_MACHINE_FLOOR));
+    // Each has the start of its answer or the refusal; the system holds the rest of what was written.
+    for (const auto& reader : readers) {
+        EXPECT_THAT(reader->Read(),
+                    testing::AnyOf(testing::StartsWith("HTTP/1.1 200"), testing::StartsWith("HTTP/1.1 503")));
+    }
+}
+
+// Each address below the few, so that none passes a limit of its own, and together more than the total.
+TEST_F(HoardTest, AHoardFromManyAddressesMakesRoomForANewAddress) {
+    constexpr int EACH = FEW - 1;
+    constexpr int ADDRESSES = CONNECTIONS / EACH + 1;
+    std::vector<Connections> hoard;
+    for (int a = 0; a < ADDRESSES; ++a) {
+        const std::string from = fmt::format("127.0.{}.{}", 1 + a / 200, 1 + a % 200);
+        hoard.push_back(Open(EACH, from.c_str()));
+    }
+    const Milliseconds crowded = SignInTime();
+    Record("crowded_sign_in_ms", crowded);
+    EXPECT_LE(crowded, BUSY_MACHINE_FLOOR);
+
+    // Those past the total, and one for each sign-in at most; the later sign-ins find the first one's place free.
+    int closed = 0;
+    for (const Connections& connections : hoard) closed += CountAnswered(connections);
+    EXPECT_GE(closed, ADDRESSES * EACH - CONNECTIONS);
+    EXPECT_LE(closed, ADDRESSES * EACH - CONNECTIONS + SIGN_INS);
+}
+
 TEST_F(HoardTest, HeldBodiesTakeNoMoreMemoryThanAllowedAndAPlayerStillGetsIn) {
     constexpr int ADDRESSES = 6;
     constexpr int EACH = 40;
