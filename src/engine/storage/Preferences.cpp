@@ -134,24 +134,18 @@ struct Store {
         Log::Error("The preferences are damaged; {}", error ? error.message() : "they are kept as " + aside);
     }
 
-    // Whatever stands whole in a damaged text is as good as it was, and a damaged text may still name its owner. A
-    // value whole in any of the texts is taken before one that is damaged in all.
+    // Whatever stands whole in the newest damaged text is as good as it was, and a damaged text may still name its
+    // owner. Older texts fill in nothing: what the newest one lacks may have been deleted since.
     void ReadBack() {
-        std::vector<SalvagedObject> salvaged;
-        for (const std::string& text : damagedFiles) salvaged.push_back(SalvageObject(text));
-        for (SalvagedObject& each : salvaged) {
-            for (const auto& [key, value] : each.members.AsObject()) {
-                if (values.Has(key)) continue;
-                values.Set(key, value);
-                damagedTexts.erase(key);
-            }
-            for (auto& [key, text] : each.damaged) {
-                if (!values.Has(key)) damagedTexts.emplace(key, std::move(text));
-            }
+        if (damagedFiles.empty()) return;
+        SalvagedObject salvaged = SalvageObject(damagedFiles.front());
+        std::vector<std::string> keys = Keys(salvaged.members);
+        for (auto& [key, text] : salvaged.damaged) {
+            keys.push_back(key + " (damaged)");
+            damagedTexts.emplace(key, std::move(text));
         }
-        std::vector<std::string> keys = Keys(values);
-        for (const auto& [key, text] : damagedTexts) keys.push_back(key + " (damaged)");
         if (keys.empty()) return;
+        values = std::move(salvaged.members);
         isChanged = true;
         Log::Info("Read back from the damaged preferences: {}", fmt::join(keys, ", "));
     }
