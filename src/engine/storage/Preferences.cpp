@@ -2,6 +2,7 @@
 
 #include <fmt/ranges.h>
 
+#include <charconv>
 #include <map>
 
 #include "engine/core/Clock.h"
@@ -60,6 +61,30 @@ Reading ReadFile(const fs::path& path) {
     return reading;
 }
 
+// The newest copy of a damaged file kept aside by an earlier start; none when there is none.
+std::optional<std::string> NewestAside(const fs::path& file) {
+    const std::string prefix = file.filename().string() + ".broken-";
+    std::optional<fs::path> newest;
+    std::uint64_t newestSeconds = 0;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(file.parent_path(), error)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with(prefix) || !entry.is_regular_file(error)) continue;
+        std::uint64_t seconds = 0;
+        const auto [end, failed] = std::from_chars(name.data() + prefix.size(), name.data() + name.size(), seconds);
+        if (failed != std::errc() || end != name.data() + name.size() || (newest && seconds < newestSeconds)) continue;
+        newest = entry.path();
+        newestSeconds = seconds;
+    }
+    return newest ? Files::TryRead(*newest, error) : std::nullopt;
+}
+
+std::vector<std::string> Keys(const Json& values) {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : values.AsObject()) keys.push_back(key);
+    return keys;
+}
+
 struct Store {
     Store() {
         const Reading found = ReadFile(file);
@@ -73,12 +98,24 @@ struct Store {
             values = *good.values;
             isChanged = !unreadable;
             if (!isAbsent) Log::Info("The preferences are read from their last good copy {}", lastGoodFile.string());
-        } else if (found.text) {
-            ReadBack(*found.text);
+        } else {
+            // Newest first: the file, its last good copy, and a damaged file that an earlier start moved aside.
+            for (const auto& text : {found.text, good.text, isAbsent ? NewestAside(file) : std::nullopt}) {
+                if (text) damagedFiles.push_back(*text);
+            }
+            ReadBack();
+        }
+        // What was read back replaces the damaged file in one step, unless the file still holds the only text of
+        // a damaged value: that goes only with the write that stores what is rebuilt from it.
+        if (isChanged && damagedTexts.empty() && !unreadable) {
+            saveError = Write();
+            isChanged = static_cast<bool>(saveError);
+            if (saveError) Log::Error("Can't write {}: {}", file.string(), saveError.message());
         }
     }
 
     // A file that cannot be read may be whole, and stays; anything else in its place would only be overwritten.
+    // A damaged file stays too, until what is read back from it is written, and a copy of it is kept aside.
     void SetAside(const Reading& found) {
         if (found.error && found.error != Files::NotRegularFile() && !Files::IsMissing(found.error)) {
             unreadable = found.error;
@@ -88,20 +125,21 @@ struct Store {
         if (found.error) Log::Error("{}", Files::WhyUnread(file, found.error));
         std::error_code error;
         const std::string aside = fmt::format("{}.broken-{}", file.string(), Clock::UnixSeconds());
-        fs::rename(file, aside, error);
-        // Written by an older game, it may still be readable by all, and it holds the account's id.
-        std::error_code ignored;
-        if (!error && fs::is_regular_file(fs::symlink_status(aside, ignored))) {
-            fs::permissions(aside, fs::perms::owner_read | fs::perms::owner_write, ignored);
+        if (found.text) {
+            // It may hold the account's id.
+            error = Files::TryWrite(aside, *found.text, Files::Access::OwnerOnly);
+        } else {
+            fs::rename(file, aside, error);
         }
         Log::Error("The preferences are damaged; {}", error ? error.message() : "they are kept as " + aside);
     }
 
-    // Whatever stands whole in the damaged text is as good as it was, and a damaged text may still name its owner.
-    void ReadBack(std::string_view damagedText) {
-        SalvagedObject salvaged = SalvageObject(damagedText);
-        std::vector<std::string> keys;
-        for (const auto& [key, value] : salvaged.members.AsObject()) keys.push_back(key);
+    // Whatever stands whole in the newest damaged text is as good as it was, and a damaged text may still name its
+    // owner. Older texts fill in nothing: what the newest one lacks may have been deleted since.
+    void ReadBack() {
+        if (damagedFiles.empty()) return;
+        SalvagedObject salvaged = SalvageObject(damagedFiles.front());
+        std::vector<std::string> keys = Keys(salvaged.members);
         for (auto& [key, text] : salvaged.damaged) {
             keys.push_back(key + " (damaged)");
             damagedTexts.emplace(key, std::move(text));
@@ -135,6 +173,8 @@ struct Store {
     Json values = Json::Object();
     // What stood under keys that a damaged file spoiled, as far as it could be read, until they are set anew.
     std::map<std::string, std::string, std::less<>> damagedTexts;
+    // The texts of the damaged files found at the start, newest first.
+    std::vector<std::string> damagedFiles;
     bool isChanged = false;
     // Why the file found at the start could not be read, while it stays in place.
     std::error_code unreadable;
@@ -152,9 +192,7 @@ bool HasKey(std::string_view key) {
 }
 
 std::vector<std::string> Keys() {
-    std::vector<std::string> keys;
-    for (const auto& [key, value] : store().values.AsObject()) keys.push_back(key);
-    return keys;
+    return Keys(store().values);
 }
 
 std::string GetString(std::string_view key, std::string_view fallback) {
@@ -171,6 +209,10 @@ std::optional<std::string> GetBroken(std::string_view key) {
     if (const Json* value = store().values.Find(key); value && !value->IsString()) return value->Dump();
     const auto damaged = store().damagedTexts.find(key);
     return damaged == store().damagedTexts.end() ? std::nullopt : std::optional(damaged->second);
+}
+
+const std::vector<std::string>& DamagedFiles() {
+    return store().damagedFiles;
 }
 
 void SetString(std::string_view key, std::string value) {

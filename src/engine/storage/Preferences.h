@@ -24,6 +24,10 @@ int GetInt(std::string_view key, int fallback = 0);
 // missing key.
 std::optional<std::string> GetBroken(std::string_view key);
 
+// The whole texts of the damaged files that the store was read back from, newest first: the file, its last good copy
+// and a damaged file that an earlier start kept aside. None when a whole file was found.
+const std::vector<std::string>& DamagedFiles();
+
 void SetString(std::string_view key, std::string value);
 void SetInt(std::string_view key, int value);
 void DeleteKey(std::string_view key);

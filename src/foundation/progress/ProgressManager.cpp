@@ -65,7 +65,7 @@ std::string ForTheLog(const PlayerData& record) {
 
 // Rebuilt around the id that could still be read: the sign-in brings back the rest.
 PlayerData Rebuilt(std::string damagedText, std::string_view reason) {
-    PlayerData record = ProgressManager::CreateDefaultData(RecordsAside::SalvageUserId(damagedText));
+    PlayerData record = ProgressManager::CreateDefaultData(RecordsAside::RecoverUserId(damagedText));
     RecordsAside::KeepDamaged(std::move(damagedText), reason, record);
     return record;
 }
@@ -73,7 +73,7 @@ PlayerData Rebuilt(std::string damagedText, std::string_view reason) {
 // A start that was ended after the damaged record went aside, by a game that stored its rebuilt record only later.
 PlayerData RebuiltFromAside(PlayerData empty) {
     const auto damagedText = RecordsAside::LatestDamaged();
-    std::string userId = damagedText ? RecordsAside::SalvageUserId(*damagedText) : "";
+    std::string userId = RecordsAside::RecoverUserId(damagedText.value_or(""));
     if (userId.empty()) return empty;
     Log::Error("[LocalProgress] No record is stored; the id is read back from the damaged one kept aside");
     PlayerData record = ProgressManager::CreateDefaultData(std::move(userId));

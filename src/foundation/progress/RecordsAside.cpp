@@ -1,6 +1,7 @@
 #include "foundation/progress/RecordsAside.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 
 #include "engine/core/Clock.h"
@@ -77,9 +78,16 @@ std::optional<std::string> LatestDamaged() {
 
 std::string SalvageUserId(std::string_view damagedText) {
     constexpr std::string_view NAME = "UserId";
-    // The id's quotes, and those of its name, are escaped when the record stands as a text inside the preferences.
-    const auto skipQuote = [&](std::size_t& at) {
-        if (damagedText.substr(at, 1) == "\\") ++at;
+    // The bytes before each quote around the name's end and the id: none in a plain record, one escape in a record
+    // that stands as a text inside the preferences. A damaged escape still holds its place; a quote that moved does
+    // not, as the id it bounds may be cut or may hold a damaged byte.
+    enum Escape { None, Whole, Damaged };
+    std::array<Escape, 3> escapes{};
+    const auto skipQuote = [&](std::size_t& at, Escape& escape) {
+        if (at >= damagedText.size()) return false;
+        const std::string_view before = damagedText.substr(at, 1);
+        escape = before == "\"" ? None : before == "\\" ? Whole : Damaged;
+        at += escape != None;
         if (damagedText.substr(at, 1) != "\"") return false;
         ++at;
         return true;
@@ -87,23 +95,38 @@ std::string SalvageUserId(std::string_view damagedText) {
     const auto skipSpace = [&](std::size_t& at) {
         at = std::min(damagedText.find_first_not_of(" \t\r\n", at), damagedText.size());
     };
+    std::string userId;
     for (std::size_t found = damagedText.find(NAME); found != std::string_view::npos;
          found = damagedText.find(NAME, found + 1)) {
         std::size_t at = found + NAME.size();
-        if (!skipQuote(at)) continue;
+        if (!skipQuote(at, escapes[0])) continue;
         skipSpace(at);
         if (damagedText.substr(at, 1) != ":") continue;
         ++at;
         skipSpace(at);
-        if (!skipQuote(at)) continue;
+        if (!skipQuote(at, escapes[1])) continue;
         const std::size_t begin = at;
         while (at < damagedText.size() && IsIdLetter(damagedText[at])) ++at;
         std::size_t close = at;
         // Only a closed id is whole: a cut one would name another account.
-        if (at == begin || !skipQuote(close)) continue;
-        return std::string(damagedText.substr(begin, at - begin));
+        if (at == begin || !skipQuote(close, escapes[2])) continue;
+        const bool isEscaped = std::ranges::count(escapes, Whole) > 0;
+        if (std::ranges::count(escapes, None) != (isEscaped ? 0 : std::ssize(escapes))) continue;
+        const std::string_view id = damagedText.substr(begin, at - begin);
+        // Records of two users (one kept aside for the other) leave no telling which is this device's.
+        if (!userId.empty() && userId != id) return {};
+        userId = id;
     }
-    return {};
+    return userId;
+}
+
+std::string RecoverUserId(std::string_view damagedRecord) {
+    std::string userId = SalvageUserId(damagedRecord);
+    for (const std::string& file : Preferences::DamagedFiles()) {
+        if (!userId.empty()) break;
+        userId = SalvageUserId(file);
+    }
+    return userId;
 }
 
 void KeepReset(std::string recordText) {

@@ -26,6 +26,9 @@ std::optional<std::string> LatestDamaged();
 // The record's user id wherever it stands in a damaged text, plain or as the escaped text of an outer JSON; empty
 // when no whole id can be read.
 std::string SalvageUserId(std::string_view damagedText);
+// The same for a damaged record, or else for the whole texts of the damaged preferences files, wherever the record's
+// id stands in them.
+std::string RecoverUserId(std::string_view damagedRecord);
 
 // Before the version rule resets the progress of a stored record; it stays in its place until it is replaced.
 void KeepReset(std::string recordText);

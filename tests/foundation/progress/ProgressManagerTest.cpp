@@ -153,6 +153,32 @@ TEST_F(ProgressManagerTest, RecordThatIsNoWholeTextIsKeptAsideAndItsUserIdSalvag
     }
 }
 
+// Where the damage leaves no member whole around the record, the id is read from the file's whole text; the escapes
+// around it may be damaged, the id itself never.
+TEST_F(ProgressManagerTest, IdStandingWholeInADamagedFileIsReadFromItsText) {
+    const std::pair<std::string, const char*> cases[] = {
+        {R"(z"SAVE_VERSION": 2, "saveData": "{\"UserId\":\"abc\",\"Levels\":[]}"})", "abc"},
+        {R"({"SAVE_VERSION": 2$ "saveData": "{\"UserId\":\"abc\",\"Levels\":[]}"})", "abc"},
+        {R"({"SAVE_VERSION": 2, "saveData": "{\"UserId|":\"abc\",\"Levels\":[]}"})", "abc"},
+        {R"({"SAVE_VERSION": 2, "saveData": "{\"UserId\":]"abc\",\"Levels\":[]}"})", "abc"},
+        {"{\"SAVE_VERSION\": 2, \"saveData\": \"{\\\"UserId\\\":\\\"abc\x1C\",\\\"Levels\\\":[]}\"}", "abc"},
+        // The id's last letter spoiled, a quote moved into it, or cut.
+        {"{\"SAVE_VERSION\": 2, \"saveData\": \"{\\\"UserId\\\":\\\"ab\x1C\\\",\\\"Levels\\\":[]}\"}", ""},
+        {R"({"SAVE_VERSION": 2, "saveData": "{\"UserId\":\"ab"\",\"Levels\":[]}"})", ""},
+        {R"(z"SAVE_VERSION": 2, "saveData": "{\"UserId\":\"ab)", ""},
+        {R"(z"saveData": "{\"UserId\":\"abc\"}", "saveData.replaced.5": "{\"UserId\":\"xyz\"}"})", ""},
+    };
+    for (const auto& [file, userId] : cases) {
+        SCOPED_TRACE(file);
+        Preferences::Save();
+        Files::Write(folder / Preferences::FILE_NAME, file);
+        std::filesystem::remove(folder / Preferences::LAST_GOOD_FILE_NAME);
+        Restart();
+        EXPECT_EQ(record().UserId, userId);
+        EXPECT_EQ(ProgressManager::isRestorePending(), *userId != 0);
+    }
+}
+
 // The game before this one stored the rebuilt record only later, and a kill in between left the aside record alone.
 TEST_F(ProgressManagerTest, StartWithOnlyTheDamagedRecordAsideReadsTheIdBackFromIt) {
     const auto start = [&](std::string_view file) {
