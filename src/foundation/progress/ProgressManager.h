@@ -20,6 +20,8 @@ public:
     static constexpr std::string_view SAVE_NAME = "saveData";
     static constexpr std::string_view SAVE_VERSION_NAME = "SAVE_VERSION";
     static constexpr std::string_view GAME_DATA_NAME = "gameData";
+    // Present while the stored record waits for its cloud copy: see isRestorePending.
+    static constexpr std::string_view RESTORE_PENDING_NAME = "RESTORE_PENDING";
     // A record stored by an older version loses its progress.
     static constexpr int SAVE_VERSION = 2;
 
@@ -54,7 +56,8 @@ public:
     static bool& isAwaitingCloudCopy();
     // Set while the record, rebuilt from a damaged one or reset by the version rule, waits for the cloud copy of its
     // user: it is then written without a save time, so that it cannot pass for newer than that copy, and nothing of it
-    // goes up. Only a merge of a copy clears it, and a new account, which has no copy to wait for.
+    // goes up. Only a merge of a copy clears it, and a new account, which has no copy to wait for. It is stored as its
+    // own key with the record; a record of an older game without a save time and without the key counts as whole.
     static bool& isRestorePending();
 
     static Event<std::int64_t>& OnLastTimeChanged();
