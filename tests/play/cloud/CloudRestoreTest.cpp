@@ -178,12 +178,15 @@ TEST_F(CloudRestoreTest, RestoreAddsOnlyWhatWasPlayedSinceTheRebuild) {
 TEST_F(CloudRestoreTest, MergeStoppedAtAnyMomentAddsTheOfflinePlayOnce) {
     constexpr int COINS_BEFORE = 60;
     constexpr int EARNED = 29;
-    DamageRecord(PlayAndSync(COINS_BEFORE));
+    Json saved = PlayAndSync(COINS_BEFORE);
+    // Cut behind the id, the file loses its checksum too.
+    saved.Erase("checksum");
+    DamageRecord(std::move(saved));
     BootDevice("phone");
     SetNetwork(false);
     UntilPlaying();
     coins().Add(EARNED);
-    ProgressManager::SaveLevel({.ID = 2, .Score = 700, .ScoreMax = 1000, .Stars = 2});
+    ProgressManager::SaveLevel({.ID = 1, .Score = 950, .ScoreMax = 1000, .Stars = 3});
     Step(1);
     Quit();
     server.reset();
@@ -212,6 +215,7 @@ TEST_F(CloudRestoreTest, MergeStoppedAtAnyMomentAddsTheOfflinePlayOnce) {
     ASSERT_TRUE(isMerged());
     Quit();
     const int lastKill = mergedAt + 30;
+    std::cout << fmt::format("The merged record was stored at frame {}\n", mergedAt);
 
     for (int killedAt = 0; killedAt <= lastKill; ++killedAt) {
         SCOPED_TRACE(fmt::format("stopped at frame {} of the merge at {}", killedAt, mergedAt));
@@ -227,8 +231,7 @@ TEST_F(CloudRestoreTest, MergeStoppedAtAnyMomentAddsTheOfflinePlayOnce) {
         BootDevice("phone");
         UntilScene(Core::GameFlow::SCENE_INDEX_HOME);
         Step(SETTLE_SECONDS);
-        ExpectRestored(COINS_BEFORE + EARNED);
-        EXPECT_EQ(record().GetLevelSave(2).Score, 700);
+        ExpectRestored(COINS_BEFORE + EARNED, 950);
         Quit();
     }
 }
