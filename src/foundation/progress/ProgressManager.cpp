@@ -82,10 +82,10 @@ PlayerData RebuiltFromAside(PlayerData empty) {
 }
 
 // The record and whether it waits for its cloud copy go into one write: a kill can part neither from the other.
-void Stage(const PlayerData& record) {
+void Stage(const PlayerData& record, bool isRestorePending) {
     Preferences::SetInt(ProgressManager::SAVE_VERSION_NAME, ProgressManager::SAVE_VERSION);
     Preferences::SetString(ProgressManager::SAVE_NAME, record.ToJson());
-    if (state().isRestorePending) {
+    if (isRestorePending) {
         Preferences::SetInt(ProgressManager::RESTORE_PENDING_NAME, 1);
     } else {
         Preferences::DeleteKey(ProgressManager::RESTORE_PENDING_NAME);
@@ -102,7 +102,7 @@ bool SaveData(PlayerData& record) {
             std::max(Core::GameTimers::GetNowTimestampMiliSeconds(), previous + 1) * Clock::TICKS_PER_MILLISECOND;
     }
 
-    Stage(record);
+    Stage(record, !isTimed);
     if (!Preferences::Save()) return false;
     Log::Info("[LocalProgress] Player Data saved successfully! ");
     // The cloud hears of a save time only once the device holds the record that has it.
@@ -155,9 +155,7 @@ PlayerData ProgressManager::LoadData() {
         // Without a save time it waits for the cloud copy as a rebuilt record does. Stored in the write that keeps
         // the old record aside, it is reset once.
         record.LastTime = 0;
-        Preferences::SetInt(SAVE_VERSION_NAME, SAVE_VERSION);
-        Preferences::SetString(SAVE_NAME, record.ToJson());
-        Preferences::SetInt(RESTORE_PENDING_NAME, 1);
+        Stage(record, true);
         RecordsAside::KeepReset(text);
     }
     return record;
@@ -225,7 +223,7 @@ DataMergeResult ProgressManager::MergeData(std::string_view newJsonData) {
             Log::Error("[LocalProgress] The merged record could not be stored; the cloud copy is merged next time");
             record = std::move(waiting);
             state().isRestorePending = true;
-            Stage(record);
+            Stage(record, true);
             return DataMergeResult::EmptyData;
         }
     }

@@ -36,7 +36,9 @@ public:
     static PlayerData CreateDefaultData(std::string userId);
     // The newer of two records of one user wins, a tie going to the cloud; another user's record always does, and
     // the local one is kept aside. A copy that cannot be read whole, or has no user id, never wins against a real
-    // record. A record that waits for its copy takes what can be read of it, and adds only what was played since.
+    // record. A record that waits for its copy takes what can be read of it, and adds only what was played since; it
+    // is stored so at once, the mark cleared, before anything of it can go up, and a merge that the disk refuses is
+    // not made (EmptyData).
     static DataMergeResult MergeData(std::string_view newJsonData);
     // True when a record has been stored.
     static bool isFirstLaunch();
