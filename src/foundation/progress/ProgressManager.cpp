@@ -81,20 +81,32 @@ PlayerData RebuiltFromAside(PlayerData empty) {
     return record;
 }
 
+// The record and whether it waits for its cloud copy go into one write: a kill can part neither from the other.
+void Stage(const PlayerData& record, bool isRestorePending) {
+    Preferences::SetInt(ProgressManager::SAVE_VERSION_NAME, ProgressManager::SAVE_VERSION);
+    Preferences::SetString(ProgressManager::SAVE_NAME, record.ToJson());
+    if (isRestorePending) {
+        Preferences::SetInt(ProgressManager::RESTORE_PENDING_NAME, 1);
+    } else {
+        Preferences::DeleteKey(ProgressManager::RESTORE_PENDING_NAME);
+    }
+}
+
 bool SaveData(PlayerData& record) {
     // Whole milliseconds survive a database that keeps numbers as doubles. A save is always later than the one
     // before it, even when the device's clock was set back. A record that awaits its cloud copy keeps no time.
-    if (!state().isRestorePending) {
+    const bool isTimed = !state().isRestorePending;
+    if (isTimed) {
         const std::int64_t previous = record.LastTime / Clock::TICKS_PER_MILLISECOND;
         record.LastTime =
             std::max(Core::GameTimers::GetNowTimestampMiliSeconds(), previous + 1) * Clock::TICKS_PER_MILLISECOND;
-        state().onLastTimeChanged(record.LastTime);
     }
 
-    Preferences::SetInt(ProgressManager::SAVE_VERSION_NAME, ProgressManager::SAVE_VERSION);
-    Preferences::SetString(ProgressManager::SAVE_NAME, record.ToJson());
+    Stage(record, !isTimed);
     if (!Preferences::Save()) return false;
     Log::Info("[LocalProgress] Player Data saved successfully! ");
+    // The cloud hears of a save time only once the device holds the record that has it.
+    if (isTimed) state().onLastTimeChanged(record.LastTime);
     return true;
 }
 
@@ -121,8 +133,8 @@ PlayerData& ProgressManager::playerData() {
     if (!state().record) {
         Init();
         state().record = LoadData();
-        // Only a record rebuilt from a damaged one is stored under an id without a save time.
-        state().isRestorePending = !state().record->UserId.empty() && state().record->LastTime == 0;
+        // Only the mark says so: a save time of 0 may as well be a whole record's, damaged or written so.
+        state().isRestorePending = !state().record->UserId.empty() && Preferences::HasKey(RESTORE_PENDING_NAME);
     }
     return *state().record;
 }
@@ -139,11 +151,12 @@ PlayerData ProgressManager::LoadData() {
     }
     Log::Info("[LocalProgress] Player Data loaded successfully!\n{}", ForTheLog(record));
     if (StoredVersion() < SAVE_VERSION) {
-        RecordsAside::KeepReset(text);
         ResetProgress(record);
-        // Without a save time it waits for the cloud copy as a rebuilt record does; written at once, it is reset once.
+        // Without a save time it waits for the cloud copy as a rebuilt record does. Stored in the write that keeps
+        // the old record aside, it is reset once.
         record.LastTime = 0;
-        state().isDirty = true;
+        Stage(record, true);
+        RecordsAside::KeepReset(text);
     }
     return record;
 }
@@ -203,8 +216,16 @@ DataMergeResult ProgressManager::MergeData(std::string_view newJsonData) {
     } else {
         // The local record holds start values and what was played since: only the play is news to the copy.
         restored.AddPlaySince(start, record);
-        record = std::move(restored);
-        state().isRestorePending = false;
+        const bool wasPending = std::exchange(state().isRestorePending, false);
+        PlayerData waiting = std::exchange(record, std::move(restored));
+        // Stored, the mark gone, before anything of it can reach the cloud: a kill then never merges the play twice.
+        if (wasPending && !SaveData(record)) {
+            Log::Error("[LocalProgress] The merged record could not be stored; the cloud copy is merged next time");
+            record = std::move(waiting);
+            state().isRestorePending = true;
+            Stage(record, true);
+            return DataMergeResult::EmptyData;
+        }
     }
     state().isDirty = true;
     Log::Info("[LocalProgress] Level = {}", record.Levels.size());

@@ -20,6 +20,8 @@ public:
     static constexpr std::string_view SAVE_NAME = "saveData";
     static constexpr std::string_view SAVE_VERSION_NAME = "SAVE_VERSION";
     static constexpr std::string_view GAME_DATA_NAME = "gameData";
+    // Present while the stored record waits for its cloud copy: see isRestorePending.
+    static constexpr std::string_view RESTORE_PENDING_NAME = "RESTORE_PENDING";
     // A record stored by an older version loses its progress.
     static constexpr int SAVE_VERSION = 2;
 
@@ -34,7 +36,9 @@ public:
     static PlayerData CreateDefaultData(std::string userId);
     // The newer of two records of one user wins, a tie going to the cloud; another user's record always does, and
     // the local one is kept aside. A copy that cannot be read whole, or has no user id, never wins against a real
-    // record. A record that waits for its copy takes what can be read of it, and adds only what was played since.
+    // record. A record that waits for its copy takes what can be read of it, and adds only what was played since; it
+    // is stored so at once, the mark cleared, before anything of it can go up, and a merge that the disk refuses is
+    // not made (EmptyData).
     static DataMergeResult MergeData(std::string_view newJsonData);
     // True when a record has been stored.
     static bool isFirstLaunch();
@@ -54,7 +58,8 @@ public:
     static bool& isAwaitingCloudCopy();
     // Set while the record, rebuilt from a damaged one or reset by the version rule, waits for the cloud copy of its
     // user: it is then written without a save time, so that it cannot pass for newer than that copy, and nothing of it
-    // goes up. Only a merge of a copy clears it, and a new account, which has no copy to wait for.
+    // goes up. Only a merge of a copy clears it, and a new account, which has no copy to wait for. It is stored as its
+    // own key with the record; a record of an older game without a save time and without the key counts as whole.
     static bool& isRestorePending();
 
     static Event<std::int64_t>& OnLastTimeChanged();

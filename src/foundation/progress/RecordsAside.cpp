@@ -49,6 +49,7 @@ void StoreRebuilt(const PlayerData& rebuilt) {
     } else {
         Preferences::SetInt(ProgressManager::SAVE_VERSION_NAME, ProgressManager::SAVE_VERSION);
         Preferences::SetString(ProgressManager::SAVE_NAME, rebuilt.ToJson());
+        Preferences::SetInt(ProgressManager::RESTORE_PENDING_NAME, 1);
     }
     Preferences::Save();
 }

@@ -214,6 +214,14 @@ TEST_F(ProgressManagerTest, RebuiltRecordWaitsForTheCloudCopyAndAddsItsPlay) {
     EXPECT_TRUE(ProgressManager::isRestorePending());
     const std::string cloud = R"({"UserId":"me","LastTime":5,"Currencies":{"Coins":777},"Tutorial":{"StartStage":99},)"
                               R"("Levels":[{"ID":0},{"ID":1,"Score":500,"ScoreMax":1000},{"ID":2,"Score":300}]})";
+    // A merge that the disk refuses is not made: the next download merges the copy, once.
+    const std::filesystem::path draft = folder / (std::string(Preferences::FILE_NAME) + ".new");
+    std::filesystem::create_symlink("/dev/full", draft);
+    EXPECT_EQ(ProgressManager::MergeData(cloud), DataMergeResult::EmptyData);
+    EXPECT_TRUE(ProgressManager::isRestorePending());
+    EXPECT_EQ(record().Currencies.Coins, 150);
+    std::filesystem::remove(draft);
+
     EXPECT_EQ(ProgressManager::MergeData(cloud), DataMergeResult::CloudDataNewest);
     EXPECT_FALSE(ProgressManager::isRestorePending());
     // Start values are not play: only the coins earned since count.
@@ -222,8 +230,32 @@ TEST_F(ProgressManagerTest, RebuiltRecordWaitsForTheCloudCopyAndAddsItsPlay) {
     EXPECT_EQ(record().GetLevelSave(2).Score, 300);
     EXPECT_EQ(record().Tutorial.StartStage, 99);
 
-    ProgressManager::CheckIsNeedToSave();
-    EXPECT_GT(Json::Parse(Preferences::GetString("saveData"))["LastTime"].AsInt64(), 0);
+    // On the disk, without the mark and with a save time, before anything of it can go up.
+    const Json stored = Json::Parse(Files::Read(folder / Preferences::FILE_NAME).value());
+    EXPECT_FALSE(stored.Has(ProgressManager::RESTORE_PENDING_NAME));
+    const Json merged = Json::Parse(stored["saveData"].AsString());
+    EXPECT_GT(merged["LastTime"].AsInt64(), 0);
+    EXPECT_EQ(merged["Currencies"]["Coins"], record().Currencies.Coins);
+}
+
+// Only the mark that a rebuild or a reset stores makes a record wait: a whole one without a save time, or whose key
+// of it is spoiled, merges by the usual rule and its balances are not taken for play.
+TEST_F(ProgressManagerTest, WholeRecordWithoutASaveTimeIsNoRebuiltOne) {
+    const char* records[] = {
+        R"({"UserId":"me","LastTime":0,"Currencies":{"Coins":60}})",
+        R"({"UserId":"me","LastTime":null,"Currencies":{"Coins":60}})",
+        R"({"UserId":"me","Currencies":{"Coins":60}})",
+        R"({"UserId":"me","ListTime":1700000000,"Currencies":{"Coins":60}})",
+    };
+    for (const char* text : records) {
+        SCOPED_TRACE(text);
+        StartWithStored(text);
+        EXPECT_EQ(record().Currencies.Coins, 60);
+        EXPECT_FALSE(ProgressManager::isRestorePending());
+        EXPECT_EQ(ProgressManager::MergeData(R"({"UserId":"me","LastTime":5,"Currencies":{"Coins":60}})"),
+                  DataMergeResult::CloudDataNewest);
+        EXPECT_EQ(record().Currencies.Coins, 60);
+    }
 }
 
 TEST_F(ProgressManagerTest, AnotherUsersRecordKeepsTheLocalOneAside) {

@@ -173,5 +173,68 @@ TEST_F(CloudRestoreTest, RestoreAddsOnlyWhatWasPlayedSinceTheRebuild) {
     EXPECT_FALSE(UI::WindowSpinWheel::IsFreeSpin());
 }
 
+// Stopped at any frame of the start that merges the cloud copy, device and server alike, the next start still ends
+// with the copy plus the offline play, added once.
+TEST_F(CloudRestoreTest, MergeStoppedAtAnyMomentAddsTheOfflinePlayOnce) {
+    constexpr int COINS_BEFORE = 60;
+    constexpr int EARNED = 29;
+    Json saved = PlayAndSync(COINS_BEFORE);
+    // Cut behind the id, the file loses its checksum too.
+    saved.Erase("checksum");
+    DamageRecord(std::move(saved));
+    BootDevice("phone");
+    SetNetwork(false);
+    UntilPlaying();
+    coins().Add(EARNED);
+    ProgressManager::SaveLevel({.ID = 1, .Score = 950, .ScoreMax = 1000, .Stars = 3});
+    Step(1);
+    Quit();
+    server.reset();
+
+    const auto copyFolder = [&](std::string_view from, std::string_view to) {
+        std::filesystem::remove_all(folder / to);
+        std::filesystem::copy(folder / from, folder / to, std::filesystem::copy_options::recursive);
+    };
+    const auto isMerged = [&] {
+        const Json stored = Json::Parse(*Files::Read(preferences()));
+        return Json::Parse(stored["saveData"].AsString())["LastTime"].AsInt64() > 0;
+    };
+    copyFolder("phone", "phone-offline");
+    copyFolder("server", "server-offline");
+    const auto startAsAfterTheOfflinePlay = [&] {
+        copyFolder("phone-offline", "phone");
+        copyFolder("server-offline", "server");
+        StartServer();
+        BootDevice("phone");
+    };
+
+    // The frame at which the device has stored the merged record, and some frames after it for its uploads.
+    startAsAfterTheOfflinePlay();
+    int mergedAt = 0;
+    for (; mergedAt < 60 * SETTLE_SECONDS && !isMerged(); ++mergedAt) Step(Testing::FRAME);
+    ASSERT_TRUE(isMerged());
+    Quit();
+    const int lastKill = mergedAt + 30;
+    std::cout << fmt::format("The merged record was stored at frame {}\n", mergedAt);
+
+    for (int killedAt = 0; killedAt <= lastKill; ++killedAt) {
+        SCOPED_TRACE(fmt::format("stopped at frame {} of the merge at {}", killedAt, mergedAt));
+        startAsAfterTheOfflinePlay();
+        for (int frame = 0; frame < killedAt; ++frame) Step(Testing::FRAME);
+        // What each side holds at this moment is all that a kill leaves.
+        server.reset();
+        copyFolder("phone", "phone-killed");
+        Quit();
+        copyFolder("phone-killed", "phone");
+        StartServer();
+
+        BootDevice("phone");
+        UntilScene(Core::GameFlow::SCENE_INDEX_HOME);
+        Step(SETTLE_SECONDS);
+        ExpectRestored(COINS_BEFORE + EARNED, 950);
+        Quit();
+    }
+}
+
 }  // namespace
 }  // namespace Golf
