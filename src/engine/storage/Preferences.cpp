@@ -29,6 +29,7 @@ std::string Checksum(std::string_view text) {
 }
 
 std::string FileText(Json values) {
+    values.Erase(CHECKSUM_KEY);
     const std::string checksum = Checksum(values.Dump());
     values.Set(CHECKSUM_KEY, checksum);
     return values.Dump(2) + '\n';
@@ -139,6 +140,9 @@ struct Store {
     void ReadBack() {
         if (damagedFiles.empty()) return;
         SalvagedObject salvaged = SalvageObject(damagedFiles.front());
+        // The damaged file's own checksum speaks of bytes that are gone: each write makes its own.
+        salvaged.members.Erase(CHECKSUM_KEY);
+        std::erase_if(salvaged.damaged, [](const auto& member) { return member.first == CHECKSUM_KEY; });
         std::vector<std::string> keys = Keys(salvaged.members);
         for (auto& [key, text] : salvaged.damaged) {
             keys.push_back(key + " (damaged)");

@@ -177,6 +177,18 @@ TEST_F(Storage, DamagedPreferencesAreReadBackUpToTheDamage) {
     Restart();
     Preferences::SetString("long", "whole");
     EXPECT_EQ(Preferences::GetBroken("long"), std::nullopt);
+
+    // A file that this game wrote, cut short: its checksum names bytes that are gone, and is made anew.
+    ASSERT_TRUE(Preferences::Save());
+    std::filesystem::remove(folder / Preferences::LAST_GOOD_FILE_NAME);
+    Files::Write(file, "{\"checksum\": \"0123456789abcdef\", \"id\": \"mine\", \"long\": \"cut");
+    Restart();
+    EXPECT_FALSE(Preferences::HasKey("checksum"));
+    ASSERT_TRUE(Preferences::Save());
+    log.Clear();
+    Restart();
+    EXPECT_EQ(Preferences::GetString("id"), "mine");
+    EXPECT_FALSE(log.Has("damaged"));
 }
 
 // A pipe would hold the game until somebody wrote to it or read from it; a device or a folder is no saved file.
