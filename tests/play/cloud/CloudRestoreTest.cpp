@@ -94,10 +94,14 @@ TEST_F(CloudRestoreTest, PartsWaitUntilTheServerHoldsAWholeRecord) {
 }
 
 TEST_F(CloudRestoreTest, VersionThatReadsAsTwoCountsAsTwoAndAResetRecordWaitsForTheCloudCopy) {
-    const std::string whole = PlayAndSync().Dump(2);
+    // As an older game wrote it: no checksum, and no last good copy beside it.
+    Json saved = PlayAndSync();
+    saved.Erase("checksum");
+    const std::string whole = saved.Dump(2);
     const std::string version = R"("SAVE_VERSION": 2)";
     ASSERT_NE(whole.find(version), std::string::npos);
     const auto withVersion = [&](std::string_view replacement) {
+        std::filesystem::remove(folder / "phone" / Preferences::LAST_GOOD_FILE_NAME);
         std::string text = whole;
         return text.replace(text.find(version), version.size(), replacement);
     };
