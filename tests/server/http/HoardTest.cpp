@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <optional>
 
@@ -33,7 +34,14 @@ constexpr auto HEAD_TIME = 5s;
 constexpr double REQUEST_MEGABYTES = 64;
 constexpr int BODY_BYTES = 1024 * 1024;
 // Under this, an honest answer's time tells of the machine's other work more than of the server's.
+#ifdef __SANITIZE_ADDRESS__
+// The address checker runs the server several times slower, and keeps the blocks it frees for a while.
+constexpr Milliseconds BUSY_MACHINE_FLOOR{6000};
+constexpr const char* CHECKER_OPTIONS = "quarantine_size_mb=8";
+#else
 constexpr Milliseconds BUSY_MACHINE_FLOOR{2000};
+constexpr const char* CHECKER_OPTIONS = "";
+#endif
 constexpr int SIGN_INS = 5;
 
 class HoardTest : public testing::Test {
@@ -45,10 +53,15 @@ protected:
         rlimit lowered = own;
         lowered.rlim_cur = SERVER_DESCRIPTORS;
         setrlimit(RLIMIT_NOFILE, &lowered);
+        // What the server frees is what these tests weigh, so the checker may not hold it back.
+        const char* checker = std::getenv("ASAN_OPTIONS");
+        const std::string ownChecker = checker ? checker : "";
+        if (*CHECKER_OPTIONS) setenv("ASAN_OPTIONS", (ownChecker + ":" + CHECKER_OPTIONS).c_str(), 1);
         server.emplace("minigolf-server",
                        std::vector<std::string>{"--listen", "127.0.0.1:0", "--data-dir", folder.path(), "--key", KEY},
                        folder / "log");
         setrlimit(RLIMIT_NOFILE, &own);
+        if (*CHECKER_OPTIONS) checker ? setenv("ASAN_OPTIONS", ownChecker.c_str(), 1) : unsetenv("ASAN_OPTIONS");
         const std::string greeting = server->ReadLine();
         url = greeting.substr(greeting.rfind(' ') + 1);
     }
