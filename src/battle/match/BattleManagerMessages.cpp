@@ -165,19 +165,20 @@ bool BattleManager::CheckOpponentCourse(const BattleStateMessage& message) {
     return false;
 }
 
-// The opponent reaches a later course only once each course before it has ended on their side, at their finish or
-// else the time cut, and the result window has counted down.
+// The opponent reaches a later course only once each course before it could have ended on their side: at their finish
+// that this side holds, or else no sooner than any ball reaches the cup; then the result window counts down.
 bool BattleManager::CouldHaveMovedOnTo(int levelNum) const {
-    const BattleLevelData& course = *CurrentLevel();
+    using BattleTimeExtensions::ToMilliseconds;
+    const auto& courses = Session->Allowances();
+    const int index = Session->CurrentLevelIndex();
     const BattleLevelData& held = *Session->Opponent()->CurrentLevel();
     const std::int64_t now = NowTimestamp();
-    const std::int64_t start = course.TimeStart > 0 ? course.TimeStart : now;  // a course not begun here begins now
-    const std::int64_t cut = start + BattleTimeExtensions::ToMilliseconds(course.TimeLimit);
-    std::int64_t moved = held.IsCompleted && held.TimeEnd > 0 ? held.TimeEnd : cut;
-    const auto& courses = Session->Allowances();
-    for (int index = Session->CurrentLevelIndex() + 1; index < Session->IndexOf(levelNum); ++index)
-        moved += BattleTimeExtensions::ToMilliseconds(courses[index].TimeLimit + NEXT_COURSE_COUNTDOWN);
-    return moved + BattleTimeExtensions::ToMilliseconds(NEXT_COURSE_COUNTDOWN) <= now;
+    const std::int64_t start = CurrentLevel()->TimeStart > 0 ? CurrentLevel()->TimeStart : now;  // not begun here
+    std::int64_t moved =
+        held.IsCompleted && held.TimeEnd > 0 ? held.TimeEnd : start + ToMilliseconds(courses[index].FastestFinish);
+    for (int between = index + 1; between < Session->IndexOf(levelNum); ++between)
+        moved += ToMilliseconds(NEXT_COURSE_COUNTDOWN + courses[between].FastestFinish);
+    return moved + ToMilliseconds(NEXT_COURSE_COUNTDOWN) <= now;
 }
 
 // The moment of a finish cuts this side's time, so it is the record's own.

@@ -97,7 +97,7 @@ TEST_F(ReconnectionTest, ABattleThatHasMovedOnIsOver) {
 // The opponent holed the first course while the line was down, and has loaded the next one.
 TEST_F(ReconnectionTest, AnOpponentReadyOnALaterCourseEndsTheBattleUnpaid) {
     Play();
-    LetBobMoveOn();
+    Step(FASTEST_FINISH + BattleManager::NEXT_COURSE_COUNTDOWN);  // Bob's finish went down with the line
     DropAndReturn();
     bob.Say(Ready);
     EXPECT_THAT(News(), IsEmpty()) << "a Ready that names no course proves nothing";
