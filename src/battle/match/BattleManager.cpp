@@ -123,6 +123,7 @@ void BattleManager::OnServerDisconnected() {
 }
 
 void BattleManager::OnConnectionLost(const std::string& error) {
+    awaitingCourse.Stop();  // the rejoin goes on
     const bool isBattleOver = isBattleLost || (isCourseOver && Session && Session->IsLastLevel());
     if (isAutoReconnect && CurrentLevel() && !isBattleOver && !rejoining) rejoining = StartCoroutine(KeepRejoining());
 
@@ -148,6 +149,18 @@ Routine BattleManager::KeepRejoining() {
     FailBattle("Reconnect timeout");
 }
 
+// Back in the match, the opponent has as long to say where they are as the last attempt has to get in. An opponent
+// who names no course of the battle counts as gone, as one who leaves a course does, and the battle goes on.
+Routine BattleManager::AwaitOpponentCourse() {
+    co_await Seconds(REJOIN_ANSWER_TIME);
+    LogError("Opponent named no level after the rejoin: counted as left");
+    isReconnectingToMatch = false;
+    const auto held = Session;
+    OnBattleRecconected(*held);
+    if (OpponentPlayer && CurrentLevel())
+        OpponentPlayer->SetState(PlayerState::LeftGame, CurrentLevel()->GetMaximalEndTime());
+}
+
 void BattleManager::ReconnectToMatch(const std::string& matchId) {
     Log("Reconnect To Match = {}", matchId);
     isReconnectingToMatch = true;
@@ -163,6 +176,7 @@ void BattleManager::OnReconnectToMatch(int opponentLevelNum, bool isOpponentWait
 
     isReconnectingToMatch = false;
     rejoining.Stop();
+    awaitingCourse.Stop();
     const auto held = Session;
     OnBattleRecconected(*held);
 }
@@ -171,6 +185,7 @@ void BattleManager::FailBattle(const std::string& error) {
     isReconnectingToMatch = false;
     isBattleLost = CurrentLevel() != nullptr;
     rejoining.Stop();
+    awaitingCourse.Stop();
     awaitingResult.Stop();
     OnBattleConnectFail(error);
 }

@@ -30,6 +30,8 @@ public:
     static constexpr float REJOIN_ANSWER_TIME = 5;
     // Seconds past a course's end for which the opponent's result is awaited. Then they count as gone.
     static constexpr float RESULT_GRACE_TIME = 10;
+    // Seconds for which the result window counts down before it loads the next course.
+    static constexpr float NEXT_COURSE_COUNTDOWN = 5;
 
     std::string ServerUrl = "http://127.0.0.1:7350";
     std::string ServerKey = "quillbrate";
@@ -143,6 +145,7 @@ private:
     void OnConnectionLost(const std::string& error);
     void AnnounceBattle();
     Routine KeepRejoining();
+    Routine AwaitOpponentCourse();
     void OnReconnectToMatch(int opponentLevelNum, bool isOpponentWaiting = false);
     void FailBattle(const std::string& error);
 
@@ -188,6 +191,7 @@ private:
     void Receive(const BattleLevelSyncMessage& message);
     void Receive(const BattleTimeSyncMessage& message);
     bool CheckOpponentCourse(const BattleStateMessage& message);
+    bool CouldHaveMovedOnTo(int levelNum) const;
     static bool IsFinishStamp(const BattleStateMessage& message, std::int64_t now);
     bool IsSettled(const BattleStateMessage& message) const;
     bool TakeOpponentRecord(const BattleStateMessage& message);
@@ -204,6 +208,7 @@ private:
     bool isReconnectingToMatch = false;
     bool isBattleLost = false;  // there is no way back into it
     RoutineHandle rejoining;
+    RoutineHandle awaitingCourse;  // back in the match, for the opponent to say where they are
     MultiPlayer::OnlineMatch match;
     std::string botId;
     std::string botCustomId;
@@ -211,6 +216,7 @@ private:
     std::int64_t connectTimestamp = 0;
     std::int64_t readyTimestamp = 0;
     bool hasAnsweredReady = false;
+    std::int64_t timeSyncRequest = 0;  // of the request that awaits its answer, on this device's clock
     bool isCourseOver = false;
     RoutineHandle awaitingResult;
 };

@@ -68,9 +68,10 @@ void BattleManager::EndMatch() {
 
 void BattleManager::ResetMatch() {
     rejoining.Stop();
+    awaitingCourse.Stop();
     awaitingResult.Stop();
     isReconnectingToMatch = isBattleLost = isCourseOver = false;
-    connectTimestamp = readyTimestamp = 0;
+    connectTimestamp = readyTimestamp = timeSyncRequest = 0;
     LocalPlayer.reset();
     OpponentPlayer.reset();
     match.reset();
@@ -88,6 +89,9 @@ void BattleManager::OnMatchJoined(const OnlineMatch& joined) {
 
     if (isReconnectingToMatch && LocalPlayer->IsReady()) {
         // Play went on while the line was down: a finish must not be undone, nor the agreed start moved.
+        rejoining.Stop();
+        awaitingCourse.Stop();
+        if (CurrentLevel()) awaitingCourse = StartCoroutine(AwaitOpponentCourse());
         SendLocalState();
         // The bot tells nobody how it stands, and is never on another course.
         if (IsBotConnected() && CurrentLevel()) OnReconnectToMatch(CurrentLevel()->LevelNum);

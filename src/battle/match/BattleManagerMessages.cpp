@@ -53,6 +53,7 @@ void BattleManager::SendTimeSyncMessage(const BattleTimeSyncMessage* request) {
     if (!LocalPlayer) return;
     const std::int64_t now = NowTimestamp(false);
     Log("{} TimeSync = {} ({})", SENT, now, request ? "Response" : "Request");
+    if (!request) timeSyncRequest = now;
     SendMessage(request ? BattleTimeSyncMessage(request->RequestTime, now) : BattleTimeSyncMessage(now));
 }
 
@@ -147,7 +148,13 @@ bool BattleManager::CheckOpponentCourse(const BattleStateMessage& message) {
     if (isReconnectingToMatch && record.LevelNum != CurrentLevel()->LevelNum) {
         // Once the course is over on both sides, the opponent may wait on the next one.
         const bool isWaiting = isCourseOver && message.State == PlayerState::Ready && Session->IsNext(record.LevelNum);
-        OnReconnectToMatch(record.LevelNum, isWaiting);
+        const bool isEarlier = Session->IndexOf(record.LevelNum) < Session->CurrentLevelIndex();
+        if (isWaiting || (!isEarlier && CouldHaveMovedOnTo(record.LevelNum))) {
+            OnReconnectToMatch(record.LevelNum, isWaiting);
+        } else {
+            LogError("On Message: Record of level {} dropped on the rejoin, the opponent can't be there: {}",
+                     record.LevelNum, ToJson(record).Dump());
+        }
         return false;
     }
     // Both in sight of each other play one course, and the next is loaded only once it is over.
@@ -156,6 +163,22 @@ bool BattleManager::CheckOpponentCourse(const BattleStateMessage& message) {
     LogError("On Message: Record of level {} dropped, this player is on level {}", record.LevelNum,
              CurrentLevel()->LevelNum);
     return false;
+}
+
+// The opponent reaches a later course only once each course before it could have ended on their side: at their finish
+// that this side holds, or else no sooner than any ball reaches the cup; then the result window counts down.
+bool BattleManager::CouldHaveMovedOnTo(int levelNum) const {
+    using BattleTimeExtensions::ToMilliseconds;
+    const auto& courses = Session->Allowances();
+    const int index = Session->CurrentLevelIndex();
+    const BattleLevelData& held = *Session->Opponent()->CurrentLevel();
+    const std::int64_t now = NowTimestamp();
+    const std::int64_t start = CurrentLevel()->TimeStart > 0 ? CurrentLevel()->TimeStart : now;  // not begun here
+    std::int64_t moved =
+        held.IsCompleted && held.TimeEnd > 0 ? held.TimeEnd : start + ToMilliseconds(courses[index].FastestFinish);
+    for (int between = index + 1; between < Session->IndexOf(levelNum); ++between)
+        moved += ToMilliseconds(NEXT_COURSE_COUNTDOWN + courses[between].FastestFinish);
+    return moved + ToMilliseconds(NEXT_COURSE_COUNTDOWN) <= now;
 }
 
 // The moment of a finish cuts this side's time, so it is the record's own.
@@ -228,9 +251,14 @@ void BattleManager::Receive(const BattleTimeSyncMessage& message) {
     Log("{} TimeSync = {} ({})", RECEIVED, message.RequestTime, message.Request() ? "Request" : "Responce");
     if (message.Request()) return SendTimeSyncMessage(&message);
 
-    // Once a course has loaded, whoever could move this clock could end the player's time.
+    // Once the courses are agreed, whoever could move this clock could end the player's time, or the battle. One
+    // request gets one answer.
     const std::int64_t now = NowTimestamp(false);
-    if (!LocalPlayer->IsReady() && message.RequestTime <= now) SetTimeShift(message.CalculateTimeShift(now));
+    const bool isAwaited = timeSyncRequest != 0 && message.RequestTime == timeSyncRequest;
+    if (Session || LocalPlayer->IsReady() || !isAwaited || message.RequestTime > now)
+        return LogError("On Message: TimeSync answer dropped: {}", message.ToJson());
+    timeSyncRequest = 0;
+    SetTimeShift(message.CalculateTimeShift(now));
 }
 
 }  // namespace Golf::Battle

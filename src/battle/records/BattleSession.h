@@ -35,6 +35,7 @@ public:
     // When this side started the course; 0 before, and for a course of another battle.
     std::int64_t LocalStartOf(int levelNum) const;
     // Whether the course comes right after the current one.
+    const std::vector<CourseAllowance>& Allowances() const { return allowances; }
     bool IsNext(int levelNum) const { return IndexOf(levelNum) == CurrentLevelIndex() + 1; }
     int CurrentLevelIndex() const { return local ? local->CurrentLevelIndex : 0; }
     BattleLevelData* CurrentLevel() const { return local ? local->CurrentLevel() : nullptr; }
@@ -52,9 +53,9 @@ public:
     void Save() const;
     std::string ToString() const;
 
-private:
     int IndexOf(int levelNum) const;  // -1 for a course of another battle
 
+private:
     PlayerSession local;
     PlayerSession opponent;
     std::vector<CourseAllowance> allowances;  // in the order of play

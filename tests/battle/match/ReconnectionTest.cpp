@@ -13,6 +13,25 @@ protected:
         battle.client->Disconnect();
         ASSERT_TRUE(StepUntil([this] { return !bob.HeardStates().empty(); }));
     }
+
+    // Bob has holed the first course, and the result window has had time to take him on to the next.
+    void LetBobMoveOn() {
+        bob.Finish(203, 2);
+        Step(BattleManager::NEXT_COURSE_COUNTDOWN);
+        ASSERT_THAT(News(), ElementsAre("opponent finished"));
+    }
+
+    // On the second course, 201, a second after its start.
+    void PlaySecondCourse() {
+        Play();
+        battle.CompleteLevelForLocal();
+        bob.Finish(203, 2);
+        ASSERT_THAT(News(), Contains("result"));
+        battle.StartNextLevel();
+        StartCourse();
+        Step(1);
+        News();
+    }
 };
 
 TEST_F(ReconnectionTest, OutsideABattleOneAutomaticAttemptFollowsEachLoss) {
@@ -64,6 +83,7 @@ TEST_F(ReconnectionTest, FinishesThatWereMissedOnEitherSideAreMadeUp) {
 
 TEST_F(ReconnectionTest, ABattleThatHasMovedOnIsOver) {
     Play();
+    LetBobMoveOn();
     DropAndReturn();
     const BattleLevelData next({.LevelNum = 201, .TimeLimit = 90});
     bob.Say(Playing, &next);
@@ -77,6 +97,7 @@ TEST_F(ReconnectionTest, ABattleThatHasMovedOnIsOver) {
 // The opponent holed the first course while the line was down, and has loaded the next one.
 TEST_F(ReconnectionTest, AnOpponentReadyOnALaterCourseEndsTheBattleUnpaid) {
     Play();
+    Step(FASTEST_FINISH + BattleManager::NEXT_COURSE_COUNTDOWN);  // Bob's finish went down with the line
     DropAndReturn();
     bob.Say(Ready);
     EXPECT_THAT(News(), IsEmpty()) << "a Ready that names no course proves nothing";
@@ -89,6 +110,51 @@ TEST_F(ReconnectionTest, AnOpponentReadyOnALaterCourseEndsTheBattleUnpaid) {
     bob.client->LeaveMatch();
     battle.CompleteLevelForLocal();
     EXPECT_THAT(News(), Not(Contains("result"))) << "a lost battle pays nothing";
+}
+
+// The opponent can be on a later course only once this one could have ended for them, and never on an earlier one.
+TEST_F(ReconnectionTest, ARejoinDropsACourseThatTheOpponentCannotBeOn) {
+    PlaySecondCourse();
+    DropAndReturn();
+    const BattleLevelData earlier({.LevelNum = 203, .TimeLimit = 90});
+    const BattleLevelData later({.LevelNum = 205, .TimeLimit = 90});
+    const std::pair<PlayerState, const BattleLevelData*> claims[] = {
+        {Playing, &earlier}, {Ready, &earlier}, {Playing, &later}, {Ready, &later}, {Finished, &later}};
+    for (const auto& [state, record] : claims) {
+        bob.Say(state, record);
+        EXPECT_THAT(News(), IsEmpty()) << ToString(state) << " of " << record->LevelNum;
+    }
+    EXPECT_GE(log.Count("dropped on the rejoin"), 4);
+
+    bob.Say(Playing, &theirs());
+    EXPECT_THAT(News(), ElementsAre("rejoined"));
+    battle.CompleteLevelForLocal();
+    bob.FinishFrom(201, mine().TimeStart, 2);
+    EXPECT_THAT(News(), Contains("result")) << "the battle goes on, and pays";
+}
+
+// A silent opponent counts as gone, as one who leaves the match does; neither cancels the battle.
+TEST_F(ReconnectionTest, AnOpponentWhoNamesNoCourseAfterARejoinIsChargedAsLeft) {
+    PlaySecondCourse();
+    const BattleLevelData blank;
+    const BattleLevelData earlier({.LevelNum = 203, .TimeLimit = 90});
+    const BattleLevelData* answers[] = {nullptr, &blank, &earlier};  // silence, then Ready with each
+    for (int answer = 0; answer < std::ssize(answers); ++answer) {
+        DropAndReturn();
+        if (answer > 0) bob.Say(Ready, answers[answer]);
+        EXPECT_THAT(News(), IsEmpty()) << answer;
+        Step(BattleManager::REJOIN_ANSWER_TIME);
+        EXPECT_THAT(News(), ElementsAre("rejoined", "opponent left")) << answer;
+        EXPECT_TRUE(battle.IsOpponentLeft()) << answer;
+        bob.Say(Playing, &theirs());
+        Step(A_MOMENT);
+        bob.heard.clear();
+    }
+    Step(BattleManager::REJOIN_TIME + BattleManager::REJOIN_ANSWER_TIME);
+    EXPECT_THAT(News(), IsEmpty()) << "no timeout follows";
+    battle.CompleteLevelForLocal();
+    bob.FinishFrom(201, mine().TimeStart, 40);
+    EXPECT_THAT(News(), Contains("result"));
 }
 
 TEST_F(ReconnectionTest, AnOpponentWaitingOnTheNextCourseIsRejoined) {
@@ -116,6 +182,7 @@ TEST_F(ReconnectionTest, AReadyNamesItsCourseForWhoeverComesBack) {
 
 TEST_F(ReconnectionTest, ALostBattleSaysSoAgainWhenItsAlertMayBeGone) {
     Play();
+    LetBobMoveOn();
     DropAndReturn();
     const BattleLevelData next({.LevelNum = 201, .TimeLimit = 90});
     bob.Say(Playing, &next);

@@ -203,6 +203,41 @@ TEST_F(UntrustedPeerTest, ARecordOfAnotherCourseIsDroppedAndTheBattleGoesOn) {
     EXPECT_EQ(battle.OpponentPlayer->State, Ready) << "has loaded the next course while this player reads the result";
 }
 
+// The clock decides who is left with time, and when a stored battle has expired, so it is set once a match.
+TEST_F(UntrustedPeerTest, OnlyTheFirstAnswerToTheClockRequestBeforeTheCoursesSetsTheClock) {
+    Meet();
+    ASSERT_THAT(bob.HeardOn(Channel::TimeSync), SizeIs(1));
+    const std::int64_t asked = bob.HeardOn(Channel::TimeSync).back()["RequestTime"].AsInt64();
+    const auto answer = [&](std::int64_t ahead) {
+        bob.Say(BattleTimeSyncMessage(asked, (asked + Clock::UnixMilliseconds()) / 2 + ahead));
+        Step(A_MOMENT);
+    };
+    answer(4'000);
+    const std::int64_t shift = BattleManager::TimeShift();
+    ASSERT_NEAR(shift, 2'000, 20);
+
+    answer(600'000);
+    EXPECT_EQ(BattleManager::TimeShift(), shift) << "a second answer to the request";
+    battle.SendLevelSyncMessage();
+    bob.Say(BattleLevelSyncMessage(-1, {203, 201, 205}, {0.25f}));
+    Step(A_MOMENT);
+    ASSERT_TRUE(battle.Session);
+    answer(600'000);
+    EXPECT_EQ(BattleManager::TimeShift(), shift) << "an answer once the courses are agreed";
+    EXPECT_EQ(log.Count("TimeSync answer dropped"), 2);
+    EXPECT_FALSE(battle.Session->IsExpired());
+}
+
+// Before the first answer, the agreed courses already hold the clock.
+TEST_F(UntrustedPeerTest, AnAnswerToTheClockRequestAfterTheCoursesIsDropped) {
+    MeetAndAgree();
+    const std::int64_t asked = bob.HeardOn(Channel::TimeSync).back()["RequestTime"].AsInt64();
+    bob.Say(BattleTimeSyncMessage(asked, (asked + Clock::UnixMilliseconds()) / 2 + 600'000));
+    Step(A_MOMENT);
+    EXPECT_EQ(BattleManager::TimeShift(), 0);
+    EXPECT_FALSE(battle.Session->IsExpired());
+}
+
 TEST_F(UntrustedPeerTest, CoursesThatCannotBePlayedAreNotAgreedTo) {
     Meet();
     battle.SendLevelSyncMessage();
