@@ -107,12 +107,30 @@ protected:
         return connections;
     }
 
-    // Those that the server has closed, or answered, by now.
+    // Closed by the server, or answered, by now.
+    static bool IsAnswered(const RawConnection& connection) {
+        pollfd readable{connection.handle(), POLLIN, 0};
+        return poll(&readable, 1, 0) == 1;
+    }
+
     static int CountAnswered(const Connections& connections) {
-        return static_cast<int>(std::ranges::count_if(connections, [](const auto& connection) {
-            pollfd readable{connection->handle(), POLLIN, 0};
-            return poll(&readable, 1, 0) == 1;
-        }));
+        return static_cast<int>(
+            std::ranges::count_if(connections, [](const auto& connection) { return IsAnswered(*connection); }));
+    }
+
+    // One of many loopback addresses, counted from 127.0.1.1.
+    static std::string Address(int number) { return fmt::format("127.0.{}.{}", 1 + number / 200, 1 + number % 200); }
+
+    // What the server holds, and how soon a player signs in, beside the quiet figures taken before the flood.
+    void ExpectBoundedBeside(std::string_view flood, Milliseconds quiet, double quietMegabytes) {
+        const double floodMegabytes = SettledMegabytes();
+        const Milliseconds flooded = SignInTime();
+        RecordProperty("quiet_MB", fmt::format("{:.1f}", quietMegabytes));
+        RecordProperty(fmt::format("{}_MB", flood), fmt::format("{:.1f}", floodMegabytes));
+        Record("quiet_sign_in_ms", quiet);
+        Record(fmt::format("{}_sign_in_ms", flood).c_str(), flooded);
+        EXPECT_LE(floodMegabytes - quietMegabytes, REQUEST_MEGABYTES + 16);
+        EXPECT_LE(flooded, std::max(3 * quiet, BUSY_MACHINE_FLOOR));
     }
 
     void Record(const char* name, Milliseconds time) { RecordProperty(name, fmt::format("{:.3f}", time.count())); }
@@ -170,21 +188,13 @@ TEST_F(HoardTest, UnreadAnswersTakeNoMoreMemoryThanAllowedAndAPlayerStillGetsIn)
 
     Connections readers;
     for (int a = 0; a < ADDRESSES; ++a) {
-        const std::string from = fmt::format("127.0.{}.{}", 1 + a / 200, 1 + a % 200);
+        const std::string from = Address(a);
         for (int i = 0; i < EACH; ++i) {
             readers.push_back(std::make_unique<RawConnection>(url, from.c_str(), RECEIVE_BYTES));
             readers.back()->Write("GET " + record + " HTTP/1.1\r\nHost: t\r\n\r\n");
         }
     }
-    const double heldMegabytes = SettledMegabytes();
-    const Milliseconds held = SignInTime();
-    RecordProperty("quiet_MB", fmt::format("{:.1f}", quietMegabytes));
-    RecordProperty("unread_MB", fmt::format("{:.1f}", heldMegabytes));
-    Record("quiet_sign_in_ms", quiet);
-    Record("unread_sign_in_ms", held);
-
-    EXPECT_LE(heldMegabytes - quietMegabytes, REQUEST_MEGABYTES + 16);
-    EXPECT_LE(held, std::max(3 * quiet, BUSY_MACHINE_FLOOR));
+    ExpectBoundedBeside("unread", quiet, quietMegabytes);
     // Each has the start of its answer or the refusal; the system holds the rest of what was written.
     for (const auto& reader : readers) {
         EXPECT_THAT(reader->Read(),
@@ -198,7 +208,7 @@ TEST_F(HoardTest, AHoardFromManyAddressesMakesRoomForANewAddress) {
     constexpr int ADDRESSES = CONNECTIONS / EACH + 1;
     std::vector<Connections> hoard;
     for (int a = 0; a < ADDRESSES; ++a) {
-        const std::string from = fmt::format("127.0.{}.{}", 1 + a / 200, 1 + a % 200);
+        const std::string from = Address(a);
         hoard.push_back(Open(EACH, from.c_str()));
     }
     const Milliseconds crowded = SignInTime();
@@ -228,20 +238,11 @@ TEST_F(HoardTest, HeldBodiesTakeNoMoreMemoryThanAllowedAndAPlayerStillGetsIn) {
         holders.push_back(Open(EACH, from.c_str()));
         for (const auto& connection : holders.back()) connection->Write(head + body);
     }
-    const double heldMegabytes = SettledMegabytes();
-    const Milliseconds held = SignInTime();
-    RecordProperty("quiet_MB", fmt::format("{:.1f}", quietMegabytes));
-    RecordProperty("held_MB", fmt::format("{:.1f}", heldMegabytes));
-    Record("quiet_sign_in_ms", quiet);
-    Record("held_sign_in_ms", held);
-
-    EXPECT_LE(heldMegabytes - quietMegabytes, REQUEST_MEGABYTES + 16);
-    EXPECT_LE(held, std::max(3 * quiet, BUSY_MACHINE_FLOOR));
+    ExpectBoundedBeside("held", quiet, quietMegabytes);
     int refused = 0;
     for (const Connections& connections : holders) {
         for (const auto& connection : connections) {
-            pollfd readable{connection->handle(), POLLIN, 0};
-            if (poll(&readable, 1, 0) != 1) continue;
+            if (!IsAnswered(*connection)) continue;
             EXPECT_THAT(connection->Read(),
                         testing::AnyOf(testing::StartsWith("HTTP/1.1 429"), testing::StartsWith("HTTP/1.1 503")));
             ++refused;
