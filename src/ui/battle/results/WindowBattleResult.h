@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "battle/ball/BattleEmoji.h"
+#include "battle/match/BattleManager.h"
 #include "foundation/economy/CurrencyPrice.h"
 #include "ui/battle/players/PanelPlayerInfo.h"
 #include "ui/battle/results/UIPanelScore.h"
@@ -20,7 +21,8 @@ namespace Golf::UI {
 // last, names and pays the winner.
 class WindowBattleResult final : public WindowPopUp {
 public:
-    static constexpr int NEXT_LEVEL_SECONDS = 5;
+    // The battle counts on this wait when it asks whether the opponent can be on a later course.
+    static constexpr int NEXT_LEVEL_SECONDS = static_cast<int>(Battle::BattleManager::NEXT_COURSE_COUNTDOWN);
     static constexpr float AUTO_SUBMIT_TIME = 10;
 
     // One player's half of the window.
